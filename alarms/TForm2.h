@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QDialog>
+
+#include <memory>
+
+namespace Ui {
+class TForm2;
+}
+
+namespace vexlo {
+
+struct ClockState;
+
+// The alarm editor.
+class TForm2 : public QDialog {
+    Q_OBJECT
+public:
+    explicit TForm2(ClockState& state, QWidget* parent = nullptr);
+    ~TForm2() override;
+
+private:
+    std::unique_ptr<Ui::TForm2> ui;
+    ClockState& state_;
+};
+
+} // namespace vexlo

@@ -1,0 +1,46 @@
+#include "app/ClockStartup.h"
+
+#include "app/ClockState.h"
+#include "render/ClockPalette.h"
+#include "render/FacePainter.h"
+
+#include <memory>
+
+namespace vexlo {
+
+void PrepareClockState(ClockState& state, const QString& settingsPath)
+{
+    state.SettingsChangeCount = 0;
+    BuildAngleTables(state.AngleTables);
+    state.SettingsPath = settingsPath;
+    state.ClockSettings = LoadClockSettings(settingsPath);
+    BuildClockPalette(state.ClockSettings.COULEUR, state.ClockPalette);
+    state.EditAlarm = std::make_unique<Talarm>();
+    state.ScanAlarm = std::make_unique<Talarm>();
+    state.DialGeometry = ComputeDialGeometry(state.ClockSettings.SIZE);
+    state.UpcomingAlarmMarkers.MarkerCount = 0;
+    state.TimeRangeTable.RangeCount = 0;
+}
+
+bool PrepareClockFace(ClockState& state, const MessageReporter& report, const QDate& today)
+{
+    state.PictureBitmap = QImage();
+    bool pictureInUse = false;
+    try {
+        pictureInUse = LoadPicture(state.ClockSettings.BITMAP, state.PictureBitmap, state.ClockSettings.BITMAP,
+                                   report);
+    } catch (const std::exception& error) {
+        // Start-up goes on with the gradient face whatever the picture did.
+        report(QString::fromUtf8(error.what()));
+        pictureInUse = false;
+    }
+    if (!pictureInUse) {
+        state.ClockSettings.BITMAP.clear();
+        state.PictureBitmap = QImage(8, 8, QImage::Format_RGB32);
+        state.PictureBitmap.fill(Qt::white);
+    }
+    PrepareFaceBitmaps(state, pictureInUse, false, today);
+    return pictureInUse;
+}
+
+} // namespace vexlo

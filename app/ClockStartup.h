@@ -1,0 +1,21 @@
+#pragma once
+
+#include "options/PictureLoader.h"
+
+#include <QDate>
+#include <QString>
+
+namespace vexlo {
+
+struct ClockState;
+
+// The start-up steps that come before the window is sized: angle tables,
+// settings, palette, the two alarm records, geometry, empty markers and ranges.
+void PrepareClockState(ClockState& state, const QString& settingsPath);
+
+// The start-up steps that come after: the stored picture, then the face
+// bitmaps and the first painting of the face. Answers whether a picture face
+// is shown.
+bool PrepareClockFace(ClockState& state, const MessageReporter& report, const QDate& today);
+
+} // namespace vexlo

@@ -1,0 +1,263 @@
+#include "app/TForm1.h"
+
+#include "alarms/TForm2.h"
+#include "alarms/TForm3.h"
+#include "app/ClockStartup.h"
+#include "app/SaveSettingsPrompt.h"
+#include "options/TForm4.h"
+#include "platform/MessageBoxes.h"
+#include "platform/Now.h"
+#include "platform/PaintBox.h"
+#include "ranges/TForm7.h"
+#include "ranges/TForm8.h"
+#include "render/FrameComposer.h"
+#include "ui_TForm1.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QPainter>
+#include <QRegion>
+#include <QScreen>
+#include <QSlider>
+#include <QTimer>
+
+namespace vexlo {
+
+namespace {
+constexpr int HoverOpacity = 50;
+constexpr int FullOpacity = 255;
+constexpr int ScreenMargin = 32;
+} // namespace
+
+TForm1::TForm1(const QString& programDirectory, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint),
+      ui(std::make_unique<Ui::TForm1>()),
+      timer1_(new QTimer(this)),
+      timer2_(new QTimer(this)),
+      popupMenu1_(new QMenu(this))
+{
+    ui->setupUi(this);
+    setWindowTitle(ApplicationTitle());
+    setAutoFillBackground(true);
+    QPalette face = palette();
+    face.setColor(QPalette::Window, face.color(QPalette::Button));
+    setPalette(face);
+
+    timer1_->setTimerType(Qt::PreciseTimer);
+    timer1_->setInterval(300);
+    timer2_->setTimerType(Qt::PreciseTimer);
+    timer2_->setInterval(2000);
+    connect(timer1_, &QTimer::timeout, this, &TForm1::Timer1Timer);
+
+    buildPopupMenu();
+    PaintBox* box = ui->PaintBox1;
+    connect(box, &PaintBox::paint, this, &TForm1::PaintBox1Paint);
+    connect(box, &PaintBox::mouseDown, this, &TForm1::PaintBox1MouseDown);
+    connect(box, &PaintBox::mouseMove, this, &TForm1::PaintBox1MouseMove);
+    connect(box, &PaintBox::mouseUp, this, &TForm1::PaintBox1MouseUp);
+    connect(box, &PaintBox::mouseEnter, this, &TForm1::PaintBox1MouseEnter);
+    connect(box, &PaintBox::mouseLeave, this, &TForm1::PaintBox1MouseLeave);
+    connect(box, &QWidget::customContextMenuRequested, this,
+            [this, box](const QPoint& at) { popupMenu1_->popup(box->mapToGlobal(at)); });
+
+    FormCreate(programDirectory);
+}
+
+TForm1::~TForm1() = default;
+
+PaintBox* TForm1::PaintBox1() const
+{
+    return ui->PaintBox1;
+}
+
+void TForm1::buildPopupMenu()
+{
+    popupMenu1_->setObjectName(QStringLiteral("PopupMenu1"));
+    popupMenu1_->addAction(ui->Alarme1);
+    popupMenu1_->addAction(ui->Liste);
+    popupMenu1_->addSeparator()->setObjectName(QStringLiteral("N3"));
+    popupMenu1_->addAction(ui->Plagehoraire1);
+    popupMenu1_->addAction(ui->Listeplages1);
+    popupMenu1_->addSeparator()->setObjectName(QStringLiteral("N2"));
+    popupMenu1_->addAction(ui->Options1);
+    popupMenu1_->addSeparator()->setObjectName(QStringLiteral("N1"));
+    popupMenu1_->addAction(ui->Reduire1);
+    popupMenu1_->addAction(ui->Quitter1);
+
+    connect(ui->Alarme1, &QAction::triggered, this, &TForm1::Alarme1Click);
+    connect(ui->Liste, &QAction::triggered, this, &TForm1::ListeClick);
+    connect(ui->Plagehoraire1, &QAction::triggered, this, &TForm1::Plagehoraire1Click);
+    connect(ui->Listeplages1, &QAction::triggered, this, &TForm1::Listeplages1Click);
+    connect(ui->Options1, &QAction::triggered, this, &TForm1::Options1Click);
+    connect(ui->Reduire1, &QAction::triggered, this, &TForm1::Reduire1Click);
+    connect(ui->Quitter1, &QAction::triggered, this, &TForm1::Quitter1Click);
+}
+
+void TForm1::FormCreate(const QString& programDirectory)
+{
+    PrepareClockState(state_, SettingsFilePath(programDirectory));
+    dragging_ = false;
+
+    const int size = state_.ClockSettings.SIZE;
+    const int side = size + 4;
+    setFixedSize(side, side);
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    move(screen.x() + screen.width() - side - ScreenMargin, screen.y() + screen.height() - side - ScreenMargin);
+    setMask(QRegion(0, 0, size, size, QRegion::Ellipse));
+    ui->PaintBox1->setGeometry(0, 0, size, size);
+
+    PrepareClockFace(state_, [this](const QString& text) { ShowMessage(text, this); }, Now::current().date());
+
+    timer1_->setInterval(1000);
+    timer1_->start();
+    timer2_->start();
+}
+
+void TForm1::closeEvent(QCloseEvent* event)
+{
+    // Closing goes on only once FormClose has run to its end; a failed save
+    // leaves the window open.
+    event->ignore();
+    FormClose();
+    event->accept();
+}
+
+void TForm1::FormClose()
+{
+    timer1_->stop();
+    timer2_->stop();
+    try {
+        AskToSaveSettings(state_, [this](const QString& question, const QString& title) {
+            return ConfirmYesNo(question, title, this);
+        });
+    } catch (...) {
+        // The clock stays open: keep it running while the error is shown.
+        timer1_->start();
+        timer2_->start();
+        throw;
+    }
+}
+
+void TForm1::paintEvent(QPaintEvent*)
+{
+    FormPaint();
+}
+
+void TForm1::FormPaint()
+{
+    // True-colour surfaces need no palette realised; the frame timer restarts
+    // its period as after every repaint of the window.
+    timer1_->stop();
+    timer1_->start();
+}
+
+void TForm1::Timer1Timer()
+{
+    ComposeFrame(state_, Now::current());
+    ui->PaintBox1->update();
+}
+
+void TForm1::PaintBox1Paint(QPainter& painter)
+{
+    painter.drawImage(0, 0, state_.FrameBitmap);
+}
+
+void TForm1::PaintBox1MouseDown(Qt::MouseButton button, int x, int y)
+{
+    if (button != Qt::LeftButton)
+        return;
+    dragging_ = true;
+    dragStartX_ = x;
+    dragStartY_ = y;
+    timer1_->stop();
+}
+
+void TForm1::PaintBox1MouseMove(int x, int y)
+{
+    if (!dragging_)
+        return;
+    move(pos().x() + x - dragStartX_, pos().y() + y - dragStartY_);
+}
+
+void TForm1::PaintBox1MouseUp(Qt::MouseButton, int x, int y)
+{
+    if (!dragging_)
+        return;
+    move(pos().x() + x - dragStartX_, pos().y() + y - dragStartY_);
+    dragging_ = false;
+    timer1_->start();
+}
+
+void TForm1::PaintBox1MouseEnter()
+{
+    setWindowOpacity(HoverOpacity / 255.0);
+}
+
+void TForm1::PaintBox1MouseLeave()
+{
+    const int opacity = dialogs_.form4 ? dialogs_.form4->trckbr1()->value() : FullOpacity;
+    setWindowOpacity(opacity / 255.0);
+}
+
+void TForm1::Alarme1Click()
+{
+    if (dialogs_.form2)
+        dialogs_.form2->exec();
+}
+
+void TForm1::ListeClick()
+{
+    if (dialogs_.form3)
+        dialogs_.form3->exec();
+}
+
+void TForm1::Plagehoraire1Click()
+{
+    if (dialogs_.form7)
+        dialogs_.form7->exec();
+}
+
+void TForm1::Listeplages1Click()
+{
+    if (dialogs_.form8)
+        dialogs_.form8->exec();
+}
+
+void TForm1::Options1Click()
+{
+    timer1_->stop();
+    timer2_->stop();
+    if (dialogs_.form4)
+        dialogs_.form4->exec();
+    timer1_->start();
+    timer2_->start();
+}
+
+void TForm1::Reduire1Click()
+{
+    timer1_->stop();
+    showMinimized();
+}
+
+void TForm1::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::WindowStateChange) {
+        const auto* change = static_cast<QWindowStateChangeEvent*>(event);
+        if ((change->oldState() & Qt::WindowMinimized) && !(windowState() & Qt::WindowMinimized))
+            AppliOnrestore();
+    }
+    QWidget::changeEvent(event);
+}
+
+void TForm1::AppliOnrestore()
+{
+    timer1_->start();
+}
+
+void TForm1::Quitter1Click()
+{
+    close();
+}
+
+} // namespace vexlo

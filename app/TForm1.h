@@ -1,0 +1,93 @@
+#pragma once
+
+#include "app/ClockState.h"
+
+#include <QWidget>
+
+#include <memory>
+
+class QMenu;
+class QTimer;
+class QPainter;
+
+namespace Ui {
+class TForm1;
+}
+
+namespace vexlo {
+
+class PaintBox;
+class TForm2;
+class TForm3;
+class TForm4;
+class TForm5;
+class TForm6;
+class TForm7;
+class TForm8;
+
+// The dialogs the clock window opens; created after it, in order.
+struct ClockDialogs {
+    TForm2* form2 = nullptr;
+    TForm3* form3 = nullptr;
+    TForm4* form4 = nullptr;
+    TForm5* form5 = nullptr;
+    TForm6* form6 = nullptr;
+    TForm7* form7 = nullptr;
+    TForm8* form8 = nullptr;
+};
+
+// The round clock window: the application's main window.
+class TForm1 : public QWidget {
+    Q_OBJECT
+public:
+    // Reads and writes its settings file in programDirectory.
+    explicit TForm1(const QString& programDirectory, QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    void setDialogs(const ClockDialogs& dialogs) { dialogs_ = dialogs; }
+
+    ClockState& state() { return state_; }
+    QTimer* Timer1() const { return timer1_; }
+    QTimer* Timer2() const { return timer2_; }
+    QMenu* PopupMenu1() const { return popupMenu1_; }
+    PaintBox* PaintBox1() const;
+    bool dragging() const { return dragging_; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void FormCreate(const QString& programDirectory);
+    void FormClose();
+    void FormPaint();
+    void Timer1Timer();
+    void PaintBox1Paint(QPainter& painter);
+    void PaintBox1MouseDown(Qt::MouseButton button, int x, int y);
+    void PaintBox1MouseMove(int x, int y);
+    void PaintBox1MouseUp(Qt::MouseButton button, int x, int y);
+    void PaintBox1MouseEnter();
+    void PaintBox1MouseLeave();
+    void Alarme1Click();
+    void ListeClick();
+    void Plagehoraire1Click();
+    void Listeplages1Click();
+    void Options1Click();
+    void Reduire1Click();
+    void Quitter1Click();
+    void AppliOnrestore();
+    void buildPopupMenu();
+
+    std::unique_ptr<Ui::TForm1> ui;
+    ClockState state_;
+    ClockDialogs dialogs_;
+    QTimer* timer1_;
+    QTimer* timer2_;
+    QMenu* popupMenu1_;
+    bool dragging_ = false;
+    int dragStartX_ = 0;
+    int dragStartY_ = 0;
+};
+
+} // namespace vexlo

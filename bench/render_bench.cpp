@@ -1,0 +1,96 @@
+// What the clock costs: AngleToPoint, a face painting and one second's frame,
+// at the smallest, default and largest diameters, for both kinds of face.
+
+#include "app/ClockState.h"
+#include "render/ClockPalette.h"
+#include "render/FacePainter.h"
+#include "render/FrameComposer.h"
+
+#include <QGuiApplication>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+using namespace vexlo;
+
+enum FaceKind { Gradient = 0, Picture = 1 };
+
+// A clock as start-up leaves it, without a settings file or a window.
+ClockState makeClock(int size, FaceKind kind)
+{
+    ClockState state;
+    state.Locale = QLocale(QLocale::French, QLocale::France);
+    BuildAngleTables(state.AngleTables);
+    state.ClockSettings.SIZE = size;
+    BuildClockPalette(state.ClockSettings.COULEUR, state.ClockPalette);
+    state.DialGeometry = ComputeDialGeometry(size);
+    state.PictureBitmap = QImage(640, 480, QImage::Format_RGB32);
+    for (int y = 0; y < 480; ++y)
+        for (int x = 0; x < 640; ++x)
+            state.PictureBitmap.setPixel(x, y, qRgb(x % 256, y % 256, (x + y) % 256));
+    if (kind == Picture)
+        state.ClockSettings.BITMAP = QStringLiteral("/pictures/photo.jpg");
+    PrepareFaceBitmaps(state, kind == Picture, false, QDate(2026, 12, 12));
+    return state;
+}
+
+void BM_AngleToPoint(benchmark::State& s)
+{
+    AngleTableSet tables;
+    BuildAngleTables(tables);
+    int value = 0;
+    for (auto _ : s) {
+        benchmark::DoNotOptimize(AngleToPoint(tables, HourKind, value % 24, value % 60, 61));
+        ++value;
+    }
+}
+BENCHMARK(BM_AngleToPoint);
+
+void BM_PaintFace(benchmark::State& s)
+{
+    ClockState state = makeClock(static_cast<int>(s.range(0)), static_cast<FaceKind>(s.range(1)));
+    const QDate today(2026, 12, 12);
+    for (auto _ : s)
+        RepaintFace(state, today);
+}
+BENCHMARK(BM_PaintFace)->ArgsProduct({{120, 180, 360}, {Gradient, Picture}})->Unit(benchmark::kMicrosecond);
+
+void BM_Frame(benchmark::State& s)
+{
+    ClockState state = makeClock(static_cast<int>(s.range(0)), static_cast<FaceKind>(s.range(1)));
+    // A busy dial: four ranges and eight markers besides the hands.
+    state.TimeRangeTable.RangeCount = 4;
+    for (int i = 0; i < 4; ++i)
+        state.TimeRangeTable.Ranges[static_cast<std::size_t>(i)] = {2 * i, 0, 2 * i + 1, 30, 0x00FF00};
+    state.UpcomingAlarmMarkers.MarkerCount = 8;
+    for (int i = 0; i < 8; ++i)
+        state.UpcomingAlarmMarkers.Markers[static_cast<std::size_t>(i)] = {i + 12, 5 * i, 0x0000FF};
+    // Second 17: never the minute's face repaint.
+    const QDateTime at(QDate(2026, 12, 12), QTime(10, 10, 17));
+    for (auto _ : s)
+        ComposeFrame(state, at);
+}
+BENCHMARK(BM_Frame)->ArgsProduct({{120, 180, 360}, {Gradient, Picture}})->Unit(benchmark::kMicrosecond);
+
+void BM_FrameHandsOnly(benchmark::State& s)
+{
+    ClockState state = makeClock(static_cast<int>(s.range(0)), Gradient);
+    const QDateTime at(QDate(2026, 12, 12), QTime(10, 10, 17));
+    for (auto _ : s)
+        ComposeFrame(state, at);
+}
+BENCHMARK(BM_FrameHandsOnly)->Arg(120)->Arg(180)->Arg(360)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,352 @@
+#include "platform/Canvas.h"
+
+#include "platform/SystemColours.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+
+namespace vexlo {
+
+namespace {
+
+// An ellipse described in doubled coordinates so every quantity is an exact
+// integer: the box's pixels x1..x2-1 have their centre at (x1 + x2 - 1) / 2,
+// and the semi-axis through pixel centres is (x2 - x1 - 1) / 2.
+struct EllipseShape {
+    std::int64_t cx2, cy2; // doubled centre
+    std::int64_t a2, b2;   // doubled semi-axes
+
+    static EllipseShape fromBox(int x1, int y1, int x2, int y2)
+    {
+        if (x2 < x1)
+            std::swap(x1, x2);
+        if (y2 < y1)
+            std::swap(y1, y2);
+        return {std::int64_t(x1) + x2 - 1, std::int64_t(y1) + y2 - 1, std::int64_t(x2) - x1 - 1,
+                std::int64_t(y2) - y1 - 1};
+    }
+};
+
+// True when pixel offset (X, Y) (doubled) lies strictly inside the ellipse of
+// doubled semi-axes (A, B); A or B not positive means nothing is inside.
+bool strictlyInside(std::int64_t X, std::int64_t Y, std::int64_t A, std::int64_t B)
+{
+    if (A <= 0 || B <= 0)
+        return false;
+    // X²/A² + Y²/B² < 1, multiplied out.
+    return X * X * B * B + Y * Y * A * A < A * A * B * B;
+}
+
+// Pixel range [first, last] on a row of pixels x whose offset X = 2x - cx2
+// satisfies strictlyInside; empty when first > last.
+std::pair<int, int> insideSpan(std::int64_t Y, std::int64_t cx2, std::int64_t A, std::int64_t B)
+{
+    if (A <= 0 || B <= 0 || Y * Y >= B * B)
+        return {1, 0};
+    const double halfWidth = (double(A) / 2.0) * std::sqrt(1.0 - double(Y * Y) / double(B * B));
+    const double centre = double(cx2) / 2.0;
+    int first = static_cast<int>(std::floor(centre - halfWidth)) - 1;
+    int last = static_cast<int>(std::ceil(centre + halfWidth)) + 1;
+    auto in = [&](int x) { return strictlyInside(2 * std::int64_t(x) - cx2, Y, A, B); };
+    while (first <= last && !in(first))
+        ++first;
+    while (last >= first && !in(last))
+        --last;
+    return {first, last};
+}
+
+double directionAngle(std::int64_t X, std::int64_t Y)
+{
+    // Screen y grows downwards; counter-clockwise on screen is increasing angle.
+    return std::atan2(-double(Y), double(X));
+}
+
+double ccwDelta(double from, double to)
+{
+    double d = to - from;
+    const double turn = 2.0 * M_PI;
+    while (d < 0)
+        d += turn;
+    while (d >= turn)
+        d -= turn;
+    return d;
+}
+
+} // namespace
+
+Canvas::Canvas(QImage& target) : target_(target), palette_(&defaultPalette())
+{
+    SetFont(QStringLiteral("MS Sans Serif"), 8);
+}
+
+void Canvas::SelectPalette(const PaletteTable* palette)
+{
+    palette_ = palette ? palette : &defaultPalette();
+}
+
+int Canvas::PointsToPixels(int points)
+{
+    // MulDiv(points, 96, 72), rounded half away from zero.
+    const long long n = static_cast<long long>(points) * 96;
+    return static_cast<int>((n + (n >= 0 ? 36 : -36)) / 72);
+}
+
+void Canvas::SetFont(const QString& face, int points)
+{
+    font_ = QFont(face);
+    font_.setPixelSize(std::max(1, PointsToPixels(points)));
+    font_.setStyleStrategy(QFont::NoAntialias);
+    font_.setKerning(false);
+}
+
+QRgb Canvas::Resolve(Colour colour) const
+{
+    switch (highByte(colour)) {
+    case 0x00:
+    case 0x02:
+        return rgbToQRgb(colour);
+    case 0x01: {
+        const int index = colour & 0xFFFF;
+        const PaletteEntry& e = (*palette_)[static_cast<std::size_t>(index < 256 ? index : 0)];
+        return qRgb(e.red, e.green, e.blue);
+    }
+    case 0xFF:
+        return systemColour(colour & 0xFF);
+    default:
+        return rgbToQRgb(colour & 0x00FFFFFF);
+    }
+}
+
+void Canvas::plot(int x, int y, QRgb rgb)
+{
+    if (x < 0 || y < 0 || x >= target_.width() || y >= target_.height())
+        return;
+    reinterpret_cast<QRgb*>(target_.scanLine(y))[x] = rgb | 0xFF000000u;
+}
+
+void Canvas::span(int y, int xFrom, int xTo, QRgb rgb)
+{
+    if (y < 0 || y >= target_.height())
+        return;
+    xFrom = std::max(xFrom, 0);
+    xTo = std::min(xTo, target_.width() - 1);
+    if (xFrom > xTo)
+        return;
+    QRgb* line = reinterpret_cast<QRgb*>(target_.scanLine(y));
+    std::fill(line + xFrom, line + xTo + 1, rgb | 0xFF000000u);
+}
+
+void Canvas::plotPenAt(int x, int y, QRgb rgb)
+{
+    if (penWidth_ <= 1) {
+        plot(x, y, rgb);
+        return;
+    }
+    const int before = (penWidth_ - 1) / 2;
+    for (int j = 0; j < penWidth_; ++j)
+        span(y - before + j, x - before, x - before + penWidth_ - 1, rgb);
+}
+
+void Canvas::bresenham(int x0, int y0, int x1, int y1, QRgb rgb)
+{
+    const int dx = std::abs(x1 - x0);
+    const int dy = std::abs(y1 - y0);
+    const int sx = x0 < x1 ? 1 : -1;
+    const int sy = y0 < y1 ? 1 : -1;
+    const int steps = std::max(dx, dy);
+    int x = x0;
+    int y = y0;
+    int err = 0;
+    for (int i = 0; i < steps; ++i) { // the end point itself is not set
+        plotPenAt(x, y, rgb);
+        if (dx >= dy) {
+            x += sx;
+            err += 2 * dy;
+            if (err > dx) {
+                y += sy;
+                err -= 2 * dx;
+            }
+        } else {
+            y += sy;
+            err += 2 * dx;
+            if (err > dy) {
+                x += sx;
+                err -= 2 * dy;
+            }
+        }
+    }
+}
+
+void Canvas::MoveTo(int x, int y)
+{
+    position_ = QPoint(x, y);
+}
+
+void Canvas::LineTo(int x, int y)
+{
+    bresenham(position_.x(), position_.y(), x, y, Resolve(penColour_));
+    position_ = QPoint(x, y);
+}
+
+void Canvas::Ellipse(int x1, int y1, int x2, int y2)
+{
+    const EllipseShape e = EllipseShape::fromBox(x1, y1, x2, y2);
+    // The pen covers the band between the semi-axes minus and plus half its
+    // width (penWidth_ in doubled units is the full width).
+    const std::int64_t inA = e.a2 - penWidth_, inB = e.b2 - penWidth_;
+    const std::int64_t outA = e.a2 + penWidth_, outB = e.b2 + penWidth_;
+    const QRgb pen = Resolve(penColour_);
+    const QRgb brush = Resolve(brushColour_);
+    const int yFirst = static_cast<int>((e.cy2 - outB) / 2) - 1;
+    const int yLast = static_cast<int>((e.cy2 + outB) / 2) + 1;
+    for (int y = yFirst; y <= yLast; ++y) {
+        const std::int64_t Y = 2 * std::int64_t(y) - e.cy2;
+        const auto [of, ol] = insideSpan(Y, e.cx2, outA, outB);
+        if (of > ol)
+            continue;
+        const auto [inf, inl] = insideSpan(Y, e.cx2, inA, inB);
+        if (inf > inl) {
+            span(y, of, ol, pen);
+            continue;
+        }
+        span(y, of, inf - 1, pen);
+        span(y, inl + 1, ol, pen);
+        if (!brushClear_)
+            span(y, inf, inl, brush);
+    }
+}
+
+void Canvas::Arc(int x1, int y1, int x2, int y2, int xStart, int yStart, int xEnd, int yEnd)
+{
+    const EllipseShape e = EllipseShape::fromBox(x1, y1, x2, y2);
+    const std::int64_t sX = 2 * std::int64_t(xStart) - e.cx2, sY = 2 * std::int64_t(yStart) - e.cy2;
+    const std::int64_t eX = 2 * std::int64_t(xEnd) - e.cx2, eY = 2 * std::int64_t(yEnd) - e.cy2;
+    const bool sameDirection = sX * eY - sY * eX == 0 && sX * eX + sY * eY > 0;
+    const double from = directionAngle(sX, sY);
+    const double sweep = ccwDelta(from, directionAngle(eX, eY));
+
+    const std::int64_t inA = e.a2 - penWidth_, inB = e.b2 - penWidth_;
+    const std::int64_t outA = e.a2 + penWidth_, outB = e.b2 + penWidth_;
+    const QRgb pen = Resolve(penColour_);
+    const int yFirst = static_cast<int>((e.cy2 - outB) / 2) - 1;
+    const int yLast = static_cast<int>((e.cy2 + outB) / 2) + 1;
+    for (int y = yFirst; y <= yLast; ++y) {
+        const std::int64_t Y = 2 * std::int64_t(y) - e.cy2;
+        const auto [of, ol] = insideSpan(Y, e.cx2, outA, outB);
+        if (of > ol)
+            continue;
+        auto [inf, inl] = insideSpan(Y, e.cx2, inA, inB);
+        if (inf > inl)
+            inf = inl = ol + 1; // no hole on this row: the band is the whole span
+        for (int x = of; x <= ol; ++x) {
+            if (x == inf && inl >= inf) {
+                x = inl; // skip the inside of the band
+                continue;
+            }
+            const std::int64_t X = 2 * std::int64_t(x) - e.cx2;
+            if (sameDirection || ccwDelta(from, directionAngle(X, Y)) <= sweep)
+                plot(x, y, pen);
+        }
+    }
+}
+
+void Canvas::Polygon(const std::vector<QPoint>& points)
+{
+    if (points.empty())
+        return;
+    if (!brushClear_) {
+        // Alternate (even-odd) fill, sampling pixel positions; left edges
+        // inclusive, right edges exclusive.
+        int top = points.front().y(), bottom = top;
+        for (const QPoint& p : points) {
+            top = std::min(top, p.y());
+            bottom = std::max(bottom, p.y());
+        }
+        const QRgb brush = Resolve(brushColour_);
+        std::vector<double> crossings;
+        for (int y = top; y <= bottom; ++y) {
+            crossings.clear();
+            for (std::size_t i = 0; i < points.size(); ++i) {
+                const QPoint& a = points[i];
+                const QPoint& b = points[(i + 1) % points.size()];
+                if (a.y() == b.y())
+                    continue;
+                const QPoint& lo = a.y() < b.y() ? a : b;
+                const QPoint& hi = a.y() < b.y() ? b : a;
+                if (y < lo.y() || y >= hi.y())
+                    continue;
+                crossings.push_back(lo.x() + double(y - lo.y()) * (hi.x() - lo.x()) / (hi.y() - lo.y()));
+            }
+            std::sort(crossings.begin(), crossings.end());
+            for (std::size_t i = 0; i + 1 < crossings.size(); i += 2)
+                span(y, static_cast<int>(std::ceil(crossings[i])),
+                     static_cast<int>(std::ceil(crossings[i + 1])) - 1, brush);
+        }
+    }
+    const QRgb pen = Resolve(penColour_);
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        const QPoint& a = points[i];
+        const QPoint& b = points[(i + 1) % points.size()];
+        bresenham(a.x(), a.y(), b.x(), b.y(), pen);
+    }
+    if (points.size() == 1)
+        plot(points.front().x(), points.front().y(), pen);
+}
+
+void Canvas::TextOut(int x, int y, const QString& text)
+{
+    if (text.isEmpty())
+        return;
+    QPainter painter(&target_);
+    painter.setRenderHint(QPainter::TextAntialiasing, false);
+    painter.setFont(font_);
+    painter.setPen(QColor::fromRgb(Resolve(fontColour_)));
+    const QFontMetrics metrics(font_);
+    painter.drawText(x, y + metrics.ascent(), text);
+}
+
+int Canvas::TextWidth(const QString& text) const
+{
+    return QFontMetrics(font_).horizontalAdvance(text);
+}
+
+int Canvas::TextHeight(const QString&) const
+{
+    return QFontMetrics(font_).height();
+}
+
+Colour Canvas::Pixel(int x, int y) const
+{
+    if (x < 0 || y < 0 || x >= target_.width() || y >= target_.height())
+        return 0;
+    return qrgbToColour(target_.pixel(x, y));
+}
+
+void Canvas::SetPixel(int x, int y, Colour colour)
+{
+    plot(x, y, Resolve(colour));
+}
+
+void Canvas::StretchDraw(const QRect& target, const QImage& source)
+{
+    if (source.isNull() || target.isEmpty())
+        return;
+    QPainter painter(&target_);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
+    painter.drawImage(target, source);
+}
+
+void Canvas::Draw(int x, int y, const QImage& source)
+{
+    if (source.isNull())
+        return;
+    QPainter painter(&target_);
+    painter.drawImage(x, y, source);
+}
+
+} // namespace vexlo

@@ -1,0 +1,91 @@
+#pragma once
+
+#include "platform/Colour.h"
+#include "platform/PaletteTable.h"
+
+#include <QFont>
+#include <QImage>
+#include <QPoint>
+#include <QRect>
+#include <QString>
+
+#include <vector>
+
+namespace vexlo {
+
+// Drawing surface over a QImage with the pixel conventions of the classic
+// desktop drawing interface the painters were written against:
+// - Ellipse boxes have exclusive right and bottom edges; pens are centred on
+//   the outline, so a width-2 pen reaches half a pixel further out and in;
+// - LineTo does not set its end point and moves the current position there;
+// - Arc runs counter-clockwise from the direction of its start point to the
+//   direction of its end point; equal directions give the full ellipse;
+// - TextOut draws at the top-left corner of the text cell, no background;
+// - fonts are sized in points at 96 dots per inch;
+// - colours are resolved when drawn (plain RGB, system colour codes, and
+//   palette-index codes through the selected palette).
+// Nothing is antialiased.
+class Canvas {
+public:
+    explicit Canvas(QImage& target);
+
+    QImage& image() { return target_; }
+    const QImage& image() const { return target_; }
+
+    // Palette-index colours resolve through this table (the default palette
+    // of twenty static colours when none is selected). The table must outlive
+    // the canvas or be deselected.
+    void SelectPalette(const PaletteTable* palette);
+
+    void SetPenColour(Colour colour) { penColour_ = colour; }
+    void SetPenWidth(int width) { penWidth_ = width < 1 ? 1 : width; }
+    void SetBrushColour(Colour colour) { brushColour_ = colour; brushClear_ = false; }
+    void SetBrushClear() { brushClear_ = true; }
+    void SetFont(const QString& face, int points);
+    void SetFontColour(Colour colour) { fontColour_ = colour; }
+
+    Colour PenColour() const { return penColour_; }
+    int PenWidth() const { return penWidth_; }
+
+    void MoveTo(int x, int y);
+    void LineTo(int x, int y);
+    void Ellipse(int x1, int y1, int x2, int y2);
+    void Arc(int x1, int y1, int x2, int y2, int xStart, int yStart, int xEnd, int yEnd);
+    void Polygon(const std::vector<QPoint>& points);
+
+    void TextOut(int x, int y, const QString& text);
+    int TextWidth(const QString& text) const;
+    int TextHeight(const QString& text) const;
+
+    // Pixel read as 0x00BBGGRR; outside the surface gives 0 (black).
+    Colour Pixel(int x, int y) const;
+    void SetPixel(int x, int y, Colour colour);
+
+    // Copies the whole of source, scaled, into the rectangle.
+    void StretchDraw(const QRect& target, const QImage& source);
+    // Copies source unscaled with its top-left corner at (x, y).
+    void Draw(int x, int y, const QImage& source);
+
+    QRgb Resolve(Colour colour) const;
+
+    // Pixel size of a font of the given points at 96 dots per inch.
+    static int PointsToPixels(int points);
+
+private:
+    void plot(int x, int y, QRgb rgb);
+    void span(int y, int xFrom, int xTo, QRgb rgb);
+    void plotPenAt(int x, int y, QRgb rgb);
+    void bresenham(int x0, int y0, int x1, int y1, QRgb rgb);
+
+    QImage& target_;
+    const PaletteTable* palette_;
+    Colour penColour_ = 0;
+    int penWidth_ = 1;
+    Colour brushColour_ = 0xFFFFFF;
+    bool brushClear_ = false;
+    QFont font_;
+    Colour fontColour_ = 0;
+    QPoint position_{0, 0};
+};
+
+} // namespace vexlo

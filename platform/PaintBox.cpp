@@ -1,0 +1,48 @@
+#include "platform/PaintBox.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace vexlo {
+
+PaintBox::PaintBox(QWidget* parent) : QWidget(parent)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setMouseTracking(true);
+}
+
+void PaintBox::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    emit paint(painter);
+}
+
+void PaintBox::mousePressEvent(QMouseEvent* event)
+{
+    const QPoint p = event->position().toPoint();
+    emit mouseDown(event->button(), p.x(), p.y());
+}
+
+void PaintBox::mouseMoveEvent(QMouseEvent* event)
+{
+    const QPoint p = event->position().toPoint();
+    emit mouseMove(p.x(), p.y());
+}
+
+void PaintBox::mouseReleaseEvent(QMouseEvent* event)
+{
+    const QPoint p = event->position().toPoint();
+    emit mouseUp(event->button(), p.x(), p.y());
+}
+
+void PaintBox::enterEvent(QEnterEvent*)
+{
+    emit mouseEnter();
+}
+
+void PaintBox::leaveEvent(QEvent*)
+{
+    emit mouseLeave();
+}
+
+} // namespace vexlo

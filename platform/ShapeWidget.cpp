@@ -1,0 +1,46 @@
+#include "platform/ShapeWidget.h"
+
+#include "platform/Canvas.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace vexlo {
+
+ShapeWidget::ShapeWidget(QWidget* parent) : QWidget(parent) {}
+
+void ShapeWidget::setBrushColour(Colour colour)
+{
+    brush_ = colour;
+    update();
+}
+
+void ShapeWidget::setPenColour(Colour colour)
+{
+    pen_ = colour;
+    update();
+}
+
+void ShapeWidget::setPenWidth(int width)
+{
+    penWidth_ = width < 0 ? 0 : width;
+    update();
+}
+
+void ShapeWidget::paintEvent(QPaintEvent*)
+{
+    QImage image(size(), QImage::Format_RGB32);
+    Canvas canvas(image);
+    QPainter painter(this);
+    painter.fillRect(rect(), QColor::fromRgb(canvas.Resolve(pen_)));
+    const QRect inner = rect().adjusted(penWidth_, penWidth_, -penWidth_, -penWidth_);
+    if (!inner.isEmpty())
+        painter.fillRect(inner, QColor::fromRgb(canvas.Resolve(brush_)));
+}
+
+void ShapeWidget::mousePressEvent(QMouseEvent* event)
+{
+    emit mouseDown(event->button(), event->position().toPoint());
+}
+
+} // namespace vexlo

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "platform/Colour.h"
+
+#include <QWidget>
+
+namespace vexlo {
+
+// A filled rectangle with an outline of a given width, reporting presses.
+class ShapeWidget : public QWidget {
+    Q_OBJECT
+public:
+    explicit ShapeWidget(QWidget* parent = nullptr);
+
+    void setBrushColour(Colour colour);
+    Colour brushColour() const { return brush_; }
+    void setPenColour(Colour colour);
+    Colour penColour() const { return pen_; }
+    void setPenWidth(int width);
+    int penWidth() const { return penWidth_; }
+
+signals:
+    void mouseDown(Qt::MouseButton button, QPoint position);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    Colour brush_ = 0xFFFFFF;
+    Colour pen_ = 0x000000;
+    int penWidth_ = 1;
+};
+
+} // namespace vexlo

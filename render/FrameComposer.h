@@ -1,0 +1,32 @@
+#pragma once
+
+#include "platform/Colour.h"
+
+#include <QDateTime>
+
+#include <cstdint>
+
+namespace vexlo {
+
+class Canvas;
+struct ClockState;
+
+// Draws one hand on the frame: hour and minute hands as outlined kites,
+// the second hand as a line with a hub.
+void DrawHand(Canvas& frame, const ClockState& state, std::int32_t kind, std::int32_t value,
+              std::int32_t fine, Colour outline, Colour fill);
+
+// Draws one time range as two arcs near the rim and two radial strokes;
+// nothing when the start is not before the end.
+void DrawTimeRange(Canvas& frame, const ClockState& state, std::int32_t startHour, std::int32_t startMinute,
+                   std::int32_t endHour, std::int32_t endMinute, Colour colour);
+
+// Draws one alarm marker, whose colours swap every three seconds.
+void DrawAlarmMarker(Canvas& frame, const ClockState& state, std::int32_t hour, std::int32_t minute,
+                     std::int32_t second, Colour colourA, Colour colourB);
+
+// Composes the frame of the given moment in FrameBitmap: at second 0 the face
+// is repainted first, then face, ranges, markers and hands.
+void ComposeFrame(ClockState& state, const QDateTime& now);
+
+} // namespace vexlo

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "alarms/UpcomingAlarmMarkers.h"
+#include "ranges/TimeRangeTable.h"
+
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace vexlo {
+
+struct SnapshotOptions {
+    QString iniPath; // empty: the defaults, as with a missing settings file
+    QDateTime at;
+    QString framePath;
+    QString facePath; // empty: the face is not written
+    TimeRangeList ranges;
+    UpcomingAlarmMarkerList markers;
+};
+
+// Reads the command line (without the program name). On a bad argument,
+// answers nothing and sets error to a message for the user.
+std::optional<SnapshotOptions> ParseSnapshotArguments(const QStringList& arguments, QString& error);
+
+QString SnapshotUsage();
+
+} // namespace vexlo
