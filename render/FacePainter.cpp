@@ -52,7 +52,7 @@ void paintNumerals(Canvas& c, const ClockState& state)
 {
     const DialGeometryValues& g = state.DialGeometry;
     const ClockSettingsRecord& s = state.ClockSettings;
-    c.SetFont(NumeralFace, s.SIZE / 11);
+    c.SetFont(NumeralFace, NumeralFontPoints(s.SIZE));
     for (int n = 1; n <= 12; ++n) {
         const QString text = QString::number(n);
         const int w2 = c.TextWidth(text) / 2;
@@ -71,19 +71,11 @@ void paintDate(Canvas& c, const ClockState& state, const QDate& today)
     if (s.DATE < 1 || s.DATE > 3)
         return;
     const DialGeometryValues& g = state.DialGeometry;
-    c.SetFont(NumeralFace, s.SIZE / 18 < 7 ? 7 : s.SIZE / 18);
+    c.SetFont(NumeralFace, DateFontPoints(s.SIZE));
     const QString text = FaceDateText(today, state.Locale);
-    const int w2 = c.TextWidth(text) / 2;
-    const int h2 = c.TextHeight(text) / 2;
-    const int q = g.NumeralRadius / 2;
-    int x = g.CentreX - w2;
-    int y = g.CentreY + q;
-    if (s.DATE == 2) {
-        y = g.CentreY - q - h2;
-    } else if (s.DATE == 3) {
-        x = g.CentreX + (g.NumeralRadius - 2 * w2) / 2;
-        y = g.CentreY - h2;
-    }
+    const QPoint anchor = DateAnchor(g, s.DATE, c.TextWidth(text) / 2, c.TextHeight(text) / 2);
+    const int x = anchor.x();
+    const int y = anchor.y();
     c.SetFontColour(s.COULEUR[14]);
     for (int i = -1; i <= 1; ++i)
         for (int j = -1; j <= 1; ++j)
@@ -109,6 +101,26 @@ void paintGraduations(Canvas& c, const ClockState& state)
 }
 
 } // namespace
+
+int NumeralFontPoints(int size)
+{
+    return size / 11;
+}
+
+int DateFontPoints(int size)
+{
+    return size / 18 < 7 ? 7 : size / 18;
+}
+
+QPoint DateAnchor(const DialGeometryValues& g, int datePosition, int w2, int h2)
+{
+    const int q = g.NumeralRadius / 2;
+    switch (datePosition) {
+    case 2: return {g.CentreX - w2, g.CentreY - q - h2};
+    case 3: return {g.CentreX + (g.NumeralRadius - 2 * w2) / 2, g.CentreY - h2};
+    default: return {g.CentreX - w2, g.CentreY + q};
+    }
+}
 
 QString FaceDateText(const QDate& date, const QLocale& locale)
 {

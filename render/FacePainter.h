@@ -2,15 +2,25 @@
 
 #include <QDate>
 #include <QLocale>
+#include <QPoint>
 #include <QString>
 
 namespace vexlo {
 
 struct ClockState;
+struct DialGeometryValues;
 
 // " " + short day name + " " + day of the month + " ", cut to 20 characters,
 // with the day name's first letter made a capital when it is a to z.
 QString FaceDateText(const QDate& date, const QLocale& locale);
+
+// Font sizes in points of the numerals and of the date for a diameter.
+int NumeralFontPoints(int size);
+int DateFontPoints(int size);
+
+// Top-left corner of the date text of half-width w2 and half-height h2 for
+// the date position (1 bottom, 2 top, 3 right).
+QPoint DateAnchor(const DialGeometryValues& geometry, int datePosition, int w2, int h2);
 
 // (Re)creates FaceBitmap and FrameBitmap for the current SIZE, places the
 // picture or attaches the palette, keeps that clean face, and paints it.

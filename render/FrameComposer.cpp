@@ -20,37 +20,57 @@ QPoint at(const DialGeometryValues& g, const PointOffset& p)
 
 } // namespace
 
-void DrawHand(Canvas& frame, const ClockState& state, std::int32_t kind, std::int32_t value,
-              std::int32_t fine, Colour outline, Colour fill)
+std::vector<QPoint> HandPolygon(const ClockState& state, std::int32_t kind, std::int32_t value, std::int32_t fine)
 {
     const DialGeometryValues& g = state.DialGeometry;
     const AngleTableSet& t = state.AngleTables;
-    frame.SetPenWidth(1);
-    if (kind == SecondKind) {
-        const PointOffset tip = AngleToPoint(t, SecondKind, value, 0, g.DialRadius - 2);
-        frame.SetPenColour(outline);
-        frame.MoveTo(g.CentreX, g.CentreY);
-        frame.LineTo(g.CentreX + tip.dx, g.CentreY + tip.dy);
-        frame.SetBrushColour(fill);
-        frame.Ellipse(g.CentreX - 3, g.CentreY - 3, g.CentreX + 3, g.CentreY + 3);
-        frame.SetPixel(g.CentreX, g.CentreY, 0x000000);
-        return;
-    }
     const bool hour = kind == HourKind;
     const std::int32_t length = hour ? (3 * g.NumeralRadius) / 4 : (6 * g.NumeralRadius) / 5;
     const std::int32_t f = hour ? 1 : 10;
     const std::int32_t w = hour ? 2 * g.HandWidth : g.HandWidth;
     const QPoint tip = at(g, AngleToPoint(t, kind, value, fine, length));
-    const std::vector<QPoint> kite = {
+    return {
         tip,
         at(g, AngleToPoint(t, kind, value - 11 * f, fine, -w - 1)),
         at(g, AngleToPoint(t, kind, value - 12 * f, fine, -w - 2)),
         at(g, AngleToPoint(t, kind, value - 13 * f, fine, -w - 1)),
         tip,
     };
+}
+
+void DrawHand(Canvas& frame, const ClockState& state, std::int32_t kind, std::int32_t value,
+              std::int32_t fine, Colour outline, Colour fill)
+{
+    const DialGeometryValues& g = state.DialGeometry;
+    frame.SetPenWidth(1);
     frame.SetPenColour(outline);
     frame.SetBrushColour(fill);
-    frame.Polygon(kite);
+    if (kind != SecondKind) {
+        frame.Polygon(HandPolygon(state, kind, value, fine));
+        return;
+    }
+    const PointOffset tip = AngleToPoint(state.AngleTables, SecondKind, value, 0, g.DialRadius - 2);
+    frame.MoveTo(g.CentreX, g.CentreY);
+    frame.LineTo(g.CentreX + tip.dx, g.CentreY + tip.dy);
+    frame.Ellipse(g.CentreX - 3, g.CentreY - 3, g.CentreX + 3, g.CentreY + 3);
+    frame.SetPixel(g.CentreX, g.CentreY, 0x000000);
+}
+
+TimeRangePoints TimeRangeGeometry(const ClockState& state, std::int32_t sh, std::int32_t sm, std::int32_t eh,
+                                  std::int32_t em)
+{
+    const DialGeometryValues& g = state.DialGeometry;
+    const AngleTableSet& t = state.AngleTables;
+    TimeRangePoints p;
+    p.outerRadius = g.ArcRadius + 1;
+    p.innerRadius = g.ArcRadius - 1;
+    p.S1 = at(g, AngleToPoint(t, HourKind, sh, sm, p.outerRadius));
+    p.E1 = at(g, AngleToPoint(t, HourKind, eh, em, p.outerRadius));
+    p.S2 = at(g, AngleToPoint(t, HourKind, sh, sm, p.innerRadius));
+    p.E2 = at(g, AngleToPoint(t, HourKind, eh, em, p.innerRadius));
+    p.S3 = at(g, AngleToPoint(t, HourKind, sh, sm, g.DialRadius));
+    p.E3 = at(g, AngleToPoint(t, HourKind, eh, em, g.DialRadius));
+    return p;
 }
 
 void DrawTimeRange(Canvas& frame, const ClockState& state, std::int32_t sh, std::int32_t sm, std::int32_t eh,
@@ -58,26 +78,18 @@ void DrawTimeRange(Canvas& frame, const ClockState& state, std::int32_t sh, std:
 {
     if (sh * 60 + sm >= eh * 60 + em)
         return;
-    const DialGeometryValues& g = state.DialGeometry;
-    const AngleTableSet& t = state.AngleTables;
-    const std::int32_t rOut = g.ArcRadius + 1;
-    const std::int32_t rIn = g.ArcRadius - 1;
-    const QPoint s1 = at(g, AngleToPoint(t, HourKind, sh, sm, rOut));
-    const QPoint e1 = at(g, AngleToPoint(t, HourKind, eh, em, rOut));
-    const QPoint s2 = at(g, AngleToPoint(t, HourKind, sh, sm, rIn));
-    const QPoint e2 = at(g, AngleToPoint(t, HourKind, eh, em, rIn));
-    const QPoint s3 = at(g, AngleToPoint(t, HourKind, sh, sm, g.DialRadius));
-    const QPoint e3 = at(g, AngleToPoint(t, HourKind, eh, em, g.DialRadius));
-
+    const TimeRangePoints p = TimeRangeGeometry(state, sh, sm, eh, em);
+    const int cx = state.DialGeometry.CentreX, cy = state.DialGeometry.CentreY;
+    const int rOut = p.outerRadius, rIn = p.innerRadius;
     frame.SetPenWidth(1);
     frame.SetPenColour(colour);
-    const int cx = g.CentreX, cy = g.CentreY;
-    frame.Arc(cx - rOut, cy - rOut, cx + rOut, cy + rOut, e1.x(), e1.y(), s1.x(), s1.y());
-    frame.Arc(cx - rIn, cy - rIn, cx + rIn, cy + rIn, e2.x(), e2.y(), s2.x(), s2.y());
-    frame.MoveTo(s1.x(), s1.y());
-    frame.LineTo(s3.x(), s3.y());
-    frame.MoveTo(e1.x(), e1.y());
-    frame.LineTo(e3.x(), e3.y());
+    // Counter-clockwise from the end back to the start: clockwise in time.
+    frame.Arc(cx - rOut, cy - rOut, cx + rOut, cy + rOut, p.E1.x(), p.E1.y(), p.S1.x(), p.S1.y());
+    frame.Arc(cx - rIn, cy - rIn, cx + rIn, cy + rIn, p.E2.x(), p.E2.y(), p.S2.x(), p.S2.y());
+    frame.MoveTo(p.S1.x(), p.S1.y());
+    frame.LineTo(p.S3.x(), p.S3.y());
+    frame.MoveTo(p.E1.x(), p.E1.y());
+    frame.LineTo(p.E3.x(), p.E3.y());
 }
 
 void DrawAlarmMarker(Canvas& frame, const ClockState& state, std::int32_t hour, std::int32_t minute,

@@ -3,13 +3,29 @@
 #include "platform/Colour.h"
 
 #include <QDateTime>
+#include <QPoint>
 
 #include <cstdint>
+#include <vector>
 
 namespace vexlo {
 
 class Canvas;
 struct ClockState;
+
+// The kite of the hour or minute hand: tip, three tail points, tip again,
+// in pixels of the frame.
+std::vector<QPoint> HandPolygon(const ClockState& state, std::int32_t kind, std::int32_t value, std::int32_t fine);
+
+// Where a time range is drawn: S/E are its start and end on the outer arc
+// (1), the inner arc (2) and the dial's edge (3).
+struct TimeRangePoints {
+    QPoint S1, E1, S2, E2, S3, E3;
+    std::int32_t outerRadius = 0;
+    std::int32_t innerRadius = 0;
+};
+TimeRangePoints TimeRangeGeometry(const ClockState& state, std::int32_t startHour, std::int32_t startMinute,
+                                  std::int32_t endHour, std::int32_t endMinute);
 
 // Draws one hand on the frame: hour and minute hands as outlined kites,
 // the second hand as a line with a hub.
