@@ -1,0 +1,216 @@
+#include "support/ClockFixture.h"
+
+#include "platform/Canvas.h"
+#include "platform/SystemColours.h"
+
+#include <QGuiApplication>
+#include <QPalette>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace vexlo {
+namespace {
+
+using vexlo::testing::pixelAt;
+
+const Colour Ink = 0x00FF00;
+
+struct Surface {
+    QImage image{64, 64, QImage::Format_RGB32};
+    Canvas canvas{image};
+    Surface()
+    {
+        image.fill(Qt::white);
+        canvas.SetPenColour(Ink);
+        canvas.SetBrushClear();
+    }
+    bool inked(int x, int y) const { return pixelAt(image, x, y) == Ink; }
+};
+
+TEST(Canvas, EllipseBoxExcludesItsRightAndBottomEdges)
+{
+    Surface s;
+    s.canvas.Ellipse(10, 10, 16, 16); // pixels 10..15
+    EXPECT_TRUE(s.inked(10, 12));
+    EXPECT_TRUE(s.inked(15, 12));
+    EXPECT_TRUE(s.inked(12, 10));
+    EXPECT_TRUE(s.inked(12, 15));
+    for (int i = 9; i <= 16; ++i) {
+        EXPECT_FALSE(s.inked(16, i));
+        EXPECT_FALSE(s.inked(i, 16));
+        EXPECT_FALSE(s.inked(9, i));
+        EXPECT_FALSE(s.inked(i, 9));
+    }
+}
+
+TEST(Canvas, CircleOfRadiusRIsCentredOnItsPixel)
+{
+    Surface s;
+    const int cx = 30, cy = 30, r = 12;
+    s.canvas.Ellipse(cx - r, cy - r, cx + r + 1, cy + r + 1);
+    EXPECT_TRUE(s.inked(cx + r, cy));
+    EXPECT_TRUE(s.inked(cx - r, cy));
+    EXPECT_TRUE(s.inked(cx, cy - r));
+    EXPECT_TRUE(s.inked(cx, cy + r));
+    EXPECT_FALSE(s.inked(cx + r + 1, cy));
+    EXPECT_FALSE(s.inked(cx - r - 1, cy));
+    EXPECT_FALSE(s.inked(cx + r - 1, cy));
+    EXPECT_FALSE(s.inked(cx, cy)); // clear brush: the inside stays
+}
+
+TEST(Canvas, WidePenCentredOnTheOutlineLeavesNoGapBetweenConcentricCircles)
+{
+    Surface s;
+    s.canvas.SetPenWidth(2);
+    const int cx = 32, cy = 32;
+    for (int r = 4; r <= 25; ++r)
+        s.canvas.Ellipse(cx - r, cy - r, cx + r + 1, cy + r + 1);
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x) {
+            const double d = std::hypot(x - cx, y - cy);
+            if (d >= 3.0 && d < 26.0)
+                ASSERT_TRUE(s.inked(x, y)) << x << "," << y;
+            if (d < 3.0 || d >= 26.0)
+                ASSERT_FALSE(s.inked(x, y)) << x << "," << y;
+        }
+}
+
+TEST(Canvas, FilledEllipseTakesTheBrushInsideThePen)
+{
+    Surface s;
+    s.canvas.SetBrushColour(0x0000FF);
+    s.canvas.Ellipse(20, 20, 26, 26);
+    EXPECT_EQ(pixelAt(s.image, 22, 22), 0x0000FF);
+    EXPECT_EQ(pixelAt(s.image, 23, 23), 0x0000FF);
+    EXPECT_TRUE(s.inked(20, 22));
+    EXPECT_TRUE(s.inked(25, 23));
+    EXPECT_EQ(pixelAt(s.image, 20, 20), 0xFFFFFF); // corners stay outside
+}
+
+TEST(Canvas, LineToLeavesItsEndPointAndMovesThere)
+{
+    Surface s;
+    s.canvas.MoveTo(5, 5);
+    s.canvas.LineTo(10, 5);
+    for (int x = 5; x < 10; ++x)
+        EXPECT_TRUE(s.inked(x, 5)) << x;
+    EXPECT_FALSE(s.inked(10, 5));
+    s.canvas.LineTo(10, 9); // continues from (10, 5)
+    EXPECT_TRUE(s.inked(10, 5));
+    EXPECT_TRUE(s.inked(10, 8));
+    EXPECT_FALSE(s.inked(10, 9));
+    // A steep diagonal sets one pixel per row.
+    s.canvas.MoveTo(40, 10);
+    s.canvas.LineTo(37, 20);
+    for (int y = 10; y < 20; ++y) {
+        int count = 0;
+        for (int x = 35; x <= 42; ++x)
+            count += s.inked(x, y);
+        EXPECT_EQ(count, 1) << y;
+    }
+    EXPECT_FALSE(s.inked(37, 20));
+}
+
+TEST(Canvas, ArcRunsCounterClockwiseFromStartToEnd)
+{
+    // Circle through pixel centres at radius 19.5 around (31.5, 31.5).
+    const QPoint topRight(45, 18), topLeft(18, 18), bottomLeft(18, 45), bottomRight(45, 45);
+    Surface s;
+    s.canvas.Arc(12, 12, 52, 52, 60, 31, 31, 0); // from 3 o'clock to 12 o'clock
+    EXPECT_TRUE(s.inked(51, 31));
+    EXPECT_TRUE(s.inked(topRight.x(), topRight.y()));
+    for (const QPoint& p : {topLeft, bottomLeft, bottomRight})
+        EXPECT_FALSE(s.inked(p.x(), p.y())) << p;
+
+    Surface other; // the other way round: the three remaining quarters
+    other.canvas.Arc(12, 12, 52, 52, 31, 0, 60, 31);
+    EXPECT_FALSE(other.inked(topRight.x(), topRight.y()));
+    for (const QPoint& p : {topLeft, bottomLeft, bottomRight})
+        EXPECT_TRUE(other.inked(p.x(), p.y())) << p;
+
+    Surface full; // start and end in the same direction: the whole ellipse
+    full.canvas.Arc(12, 12, 52, 52, 60, 60, 50, 50);
+    for (const QPoint& p : {topRight, topLeft, bottomLeft, bottomRight})
+        EXPECT_TRUE(full.inked(p.x(), p.y())) << p;
+}
+
+TEST(Canvas, PolygonIsFilledAndOutlined)
+{
+    Surface s;
+    s.canvas.SetBrushColour(0x0000FF);
+    s.canvas.Polygon({{10, 10}, {30, 10}, {30, 30}, {10, 30}, {10, 10}});
+    EXPECT_EQ(pixelAt(s.image, 20, 20), 0x0000FF);
+    for (const QPoint& corner : {QPoint(10, 10), QPoint(30, 10), QPoint(30, 30), QPoint(10, 30)})
+        EXPECT_TRUE(s.inked(corner.x(), corner.y())) << corner;
+    EXPECT_TRUE(s.inked(20, 30));
+    EXPECT_TRUE(s.inked(30, 20));
+    EXPECT_EQ(pixelAt(s.image, 31, 20), 0xFFFFFF);
+}
+
+TEST(Canvas, ColoursResolveWhenDrawn)
+{
+    QImage image(1, 1, QImage::Format_RGB32);
+    Canvas c(image);
+    EXPECT_EQ(c.Resolve(0x0000FF), qRgb(255, 0, 0)); // red in the low byte
+    EXPECT_EQ(c.Resolve(0x123456), qRgb(0x56, 0x34, 0x12));
+    // System colour 0 (scroll bar) has no role in the desktop palette.
+    EXPECT_EQ(c.Resolve(systemColourCode(0)), standardSystemColour(0));
+    // Button face follows the desktop's palette.
+    EXPECT_EQ(c.Resolve(systemColourCode(15)), QGuiApplication::palette().color(QPalette::Button).rgb());
+    // Palette-index colours: the default palette, then a selected one.
+    EXPECT_EQ(c.Resolve(paletteIndexColour(1)), qRgb(128, 0, 0));
+    EXPECT_EQ(c.Resolve(paletteIndexColour(19)), qRgb(255, 255, 255));
+    PaletteTable table{};
+    table[200] = {1, 2, 3, 1};
+    c.SelectPalette(&table);
+    EXPECT_EQ(c.Resolve(paletteIndexColour(200)), qRgb(1, 2, 3));
+    c.SelectPalette(nullptr);
+    EXPECT_EQ(c.Resolve(paletteIndexColour(200)), qRgb(0, 0, 0));
+}
+
+TEST(Canvas, PixelReadsAndWritesClipToTheSurface)
+{
+    Surface s;
+    s.canvas.SetPixel(3, 4, 0x0000FF);
+    EXPECT_EQ(s.canvas.Pixel(3, 4), 0x0000FF);
+    s.canvas.SetPixel(-1, 70, 0x0000FF); // ignored
+    EXPECT_EQ(s.canvas.Pixel(-1, 70), 0);
+    s.canvas.SetPenWidth(2);
+    s.canvas.Ellipse(-40, -40, 200, 200); // far outside: nothing breaks
+}
+
+TEST(Canvas, FontsAreSizedAt96DotsPerInch)
+{
+    EXPECT_EQ(Canvas::PointsToPixels(16), 21);
+    EXPECT_EQ(Canvas::PointsToPixels(10), 13);
+    EXPECT_EQ(Canvas::PointsToPixels(7), 9);
+    EXPECT_EQ(Canvas::PointsToPixels(32), 43);
+}
+
+TEST(Canvas, TextIsDrawnInsideItsCellFromTheTopLeftCorner)
+{
+    Surface s;
+    s.canvas.SetFont(QStringLiteral("Times New Roman"), 16);
+    s.canvas.SetFontColour(0x0000FF);
+    const QString text = QStringLiteral("12");
+    const int w = s.canvas.TextWidth(text);
+    const int h = s.canvas.TextHeight(text);
+    EXPECT_GT(w, 10);
+    EXPECT_GE(h, 21);
+    s.canvas.TextOut(10, 20, text);
+    int drawn = 0;
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x)
+            if (pixelAt(s.image, x, y) == 0x0000FF) {
+                ++drawn;
+                EXPECT_TRUE(QRect(10, 20, w, h).contains(x, y)) << x << "," << y;
+            }
+    EXPECT_GT(drawn, 20);
+    // No background: the white around the strokes stays white.
+    EXPECT_EQ(pixelAt(s.image, 10, 20), 0xFFFFFF);
+}
+
+} // namespace
+} // namespace vexlo
