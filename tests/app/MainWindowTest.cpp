@@ -1,0 +1,247 @@
+#include "app/TForm1.h"
+#include "options/TForm4.h"
+#include "platform/ErrorReportingApplication.h"
+#include "platform/MessageBoxes.h"
+#include "platform/Now.h"
+#include "platform/PaintBox.h"
+#include "render/FrameComposer.h"
+#include "support/ClockFixture.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QBitmap>
+#include <QDir>
+#include <QFile>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QSlider>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace vexlo {
+namespace {
+
+class MainWindow : public ::testing::Test {
+protected:
+    QTemporaryDir dir;
+    std::unique_ptr<TForm1> form;
+    std::unique_ptr<TForm4> options;
+    QStringList errors;
+    int questions = 0;
+    bool answerYes = false;
+    std::unique_ptr<MessageBoxHooksScope> boxes;
+
+    void SetUp() override
+    {
+        boxes = std::make_unique<MessageBoxHooksScope>(MessageBoxHooks{
+            [this](const QString& text) { errors << text; },
+            [this](const QString&, const QString&) {
+                ++questions;
+                return answerYes;
+            }});
+        ErrorReportingApplication::setErrorPresenter([this](const QString& text) { errors << text; });
+    }
+    void TearDown() override
+    {
+        options.reset();
+        form.reset();
+        ErrorReportingApplication::setErrorPresenter({});
+    }
+
+    void writeSettings(const QByteArray& content)
+    {
+        QFile f(dir.filePath(QStringLiteral("VEXLO.INI")));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(content);
+    }
+
+    void open()
+    {
+        form = std::make_unique<TForm1>(dir.path());
+        options = std::make_unique<TForm4>(form->state());
+        ClockDialogs dialogs;
+        dialogs.form4 = options.get();
+        form->setDialogs(dialogs);
+        form->show();
+    }
+
+    void mouse(QEvent::Type type, Qt::MouseButton button, QPoint at)
+    {
+        QWidget* box = form->PaintBox1();
+        const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button);
+        QMouseEvent event(type, at, box->mapToGlobal(at), button, held, Qt::NoModifier);
+        QApplication::sendEvent(box, &event);
+    }
+};
+
+TEST_F(MainWindow, StartsRoundNearTheLowerRightCornerWithBothTimers)
+{
+    open();
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    EXPECT_EQ(form->size(), QSize(184, 184));
+    EXPECT_EQ(form->pos(), QPoint(screen.width() - 184 - 32, screen.height() - 184 - 32));
+    EXPECT_EQ(form->mask(), QRegion(0, 0, 180, 180, QRegion::Ellipse));
+    EXPECT_EQ(form->PaintBox1()->geometry(), QRect(0, 0, 180, 180));
+    EXPECT_TRUE(form->windowFlags() & Qt::FramelessWindowHint);
+    EXPECT_EQ(form->windowTitle(), ApplicationTitle());
+    EXPECT_TRUE(form->Timer1()->isActive());
+    EXPECT_EQ(form->Timer1()->interval(), 1000);
+    EXPECT_TRUE(form->Timer2()->isActive());
+    EXPECT_EQ(form->Timer2()->interval(), 2000);
+    EXPECT_EQ(form->state().SettingsChangeCount, 0);
+    EXPECT_EQ(form->state().FaceBitmap.size(), QSize(180, 180));
+    EXPECT_TRUE(errors.isEmpty());
+}
+
+TEST_F(MainWindow, SizeComesFromTheSettingsFile)
+{
+    writeSettings("[QUARN]\nSIZE=240\nBITMAP=/no/such/picture.jpg\n");
+    open();
+    EXPECT_EQ(form->size(), QSize(244, 244));
+    EXPECT_EQ(form->mask(), QRegion(0, 0, 240, 240, QRegion::Ellipse));
+    // The picture cannot be found: the user is told and the gradient face is used.
+    EXPECT_EQ(errors, QStringList{QStringLiteral("Impossible de trouver le fichier /no/such/picture.jpg")});
+    EXPECT_TRUE(form->state().ClockSettings.BITMAP.isEmpty());
+    EXPECT_EQ(form->state().PictureBitmap.size(), QSize(8, 8));
+}
+
+TEST_F(MainWindow, PopupMenuHoldsTheCommandsInOrder)
+{
+    open();
+    QStringList captions;
+    for (QAction* action : form->PopupMenu1()->actions())
+        captions << (action->isSeparator() ? QStringLiteral("-") : action->text());
+    EXPECT_EQ(captions, (QStringList{"Alarme", "Liste alarmes", "-", "Plage horaire", "Liste plages", "-",
+                                     "Options", "-", QStringLiteral("Réduire"), "Quitter"}));
+    const QPoint at(90, 90);
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, form->PaintBox1()->mapToGlobal(at));
+    QApplication::sendEvent(form->PaintBox1(), &event);
+    EXPECT_TRUE(form->PopupMenu1()->isVisible());
+    form->PopupMenu1()->close();
+}
+
+TEST_F(MainWindow, LeftDragMovesTheClockWithTheFrameTimerStopped)
+{
+    open();
+    const QPoint start = form->pos();
+    mouse(QEvent::MouseButtonPress, Qt::LeftButton, {50, 50});
+    EXPECT_TRUE(form->dragging());
+    EXPECT_FALSE(form->Timer1()->isActive());
+    EXPECT_TRUE(form->Timer2()->isActive());
+    mouse(QEvent::MouseMove, Qt::LeftButton, {60, 45});
+    EXPECT_EQ(form->pos(), start + QPoint(10, -5));
+    mouse(QEvent::MouseButtonRelease, Qt::LeftButton, {53, 50});
+    EXPECT_EQ(form->pos(), start + QPoint(13, -5));
+    EXPECT_FALSE(form->dragging());
+    EXPECT_TRUE(form->Timer1()->isActive());
+}
+
+TEST_F(MainWindow, OtherButtonsNeitherDragNorStopTheClock)
+{
+    open();
+    const QPoint start = form->pos();
+    mouse(QEvent::MouseButtonPress, Qt::RightButton, {50, 50});
+    mouse(QEvent::MouseMove, Qt::RightButton, {70, 70});
+    mouse(QEvent::MouseButtonRelease, Qt::RightButton, {70, 70});
+    EXPECT_FALSE(form->dragging());
+    EXPECT_TRUE(form->Timer1()->isActive());
+    EXPECT_EQ(form->pos(), start);
+}
+
+TEST_F(MainWindow, PointerOverTheClockMakesItNearlyTransparent)
+{
+    open();
+    QEnterEvent enter(QPointF(10, 10), QPointF(10, 10), QPointF(10, 10));
+    QApplication::sendEvent(form->PaintBox1(), &enter);
+    EXPECT_NEAR(form->windowOpacity(), 50 / 255.0, 0.01);
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(form->PaintBox1(), &leave);
+    EXPECT_NEAR(form->windowOpacity(), 1.0, 0.01);
+    options->trckbr1()->setValue(100);
+    QApplication::sendEvent(form->PaintBox1(), &enter);
+    QApplication::sendEvent(form->PaintBox1(), &leave);
+    EXPECT_NEAR(form->windowOpacity(), 100 / 255.0, 0.01);
+    EXPECT_EQ(form->state().SettingsChangeCount, 0);
+}
+
+TEST_F(MainWindow, OpacitySliderRunsFrom50To255)
+{
+    open();
+    QSlider* slider = options->trckbr1();
+    EXPECT_EQ(slider->minimum(), 50);
+    EXPECT_EQ(slider->maximum(), 255);
+    EXPECT_EQ(slider->value(), 255);
+    EXPECT_EQ(slider->pageStep(), 20);
+}
+
+TEST_F(MainWindow, EachTickShowsTheFrameOfTheCurrentTime)
+{
+    const Now::Override now(QDateTime(QDate(2026, 12, 12), QTime(10, 10, 30)));
+    open();
+    ClockState expected = vexlo::testing::makeClock(180, QDate(2026, 12, 12));
+    expected.Locale = form->state().Locale;
+    PrepareFaceBitmaps(expected, false, false, QDate(2026, 12, 12));
+    ComposeFrame(expected, QDateTime(QDate(2026, 12, 12), QTime(10, 10, 30)));
+    QTRY_VERIFY_WITH_TIMEOUT(form->state().FrameBitmap == expected.FrameBitmap, 5000);
+    const QImage shown = form->PaintBox1()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(shown, expected.FrameBitmap);
+}
+
+TEST_F(MainWindow, QuittingWithoutChangesWritesNothing)
+{
+    open();
+    form->state().ClockSettings.SIZE = 300; // changed in memory only, not counted
+    EXPECT_TRUE(form->close());
+    EXPECT_EQ(questions, 0);
+    EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("VEXLO.INI"))));
+    EXPECT_FALSE(form->Timer1()->isActive());
+    EXPECT_FALSE(form->Timer2()->isActive());
+}
+
+TEST_F(MainWindow, QuittingAfterChangesAsksAndSavesOnYes)
+{
+    open();
+    form->state().SettingsChangeCount = 2;
+    form->state().ClockSettings.DATE = 3;
+    answerYes = true;
+    EXPECT_TRUE(form->close());
+    EXPECT_EQ(questions, 1);
+    EXPECT_EQ(LoadClockSettings(dir.filePath(QStringLiteral("VEXLO.INI"))).DATE, 3);
+}
+
+TEST_F(MainWindow, FailedSaveShowsTheErrorAndKeepsTheClockRunning)
+{
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("VEXLO.INI")));
+    open();
+    form->state().SettingsChangeCount = 1;
+    answerYes = true;
+    EXPECT_FALSE(form->close());
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_EQ(errors, QStringList{QStringLiteral("Unable to write to ") + dir.filePath(QStringLiteral("VEXLO.INI"))});
+    EXPECT_TRUE(form->Timer1()->isActive());
+    EXPECT_TRUE(form->Timer2()->isActive());
+    // A later close asks again.
+    answerYes = false;
+    EXPECT_TRUE(form->close());
+    EXPECT_EQ(questions, 2);
+}
+
+TEST_F(MainWindow, MinimisingStopsTheFrameAndRestoringStartsIt)
+{
+    open();
+    form->findChild<QAction*>(QStringLiteral("Reduire1"))->trigger();
+    EXPECT_FALSE(form->Timer1()->isActive());
+    EXPECT_TRUE(form->Timer2()->isActive());
+    form->showNormal();
+    QTRY_VERIFY_WITH_TIMEOUT(form->Timer1()->isActive(), 5000);
+}
+
+} // namespace
+} // namespace vexlo
