@@ -73,6 +73,30 @@ void BM_Frame(benchmark::State& s)
 }
 BENCHMARK(BM_Frame)->ArgsProduct({{120, 180, 360}, {Gradient, Picture}})->Unit(benchmark::kMicrosecond);
 
+void BM_FrameWithRanges(benchmark::State& s)
+{
+    ClockState state = makeClock(180, Gradient);
+    state.TimeRangeTable.RangeCount = static_cast<int>(s.range(0));
+    for (int i = 0; i < state.TimeRangeTable.RangeCount; ++i)
+        state.TimeRangeTable.Ranges[static_cast<std::size_t>(i)] = {2 * i, 0, 2 * i + 1, 30, 0x00FF00};
+    const QDateTime at(QDate(2026, 12, 12), QTime(10, 10, 17));
+    for (auto _ : s)
+        ComposeFrame(state, at);
+}
+BENCHMARK(BM_FrameWithRanges)->Arg(1)->Arg(4)->Unit(benchmark::kMicrosecond);
+
+void BM_FrameWithMarkers(benchmark::State& s)
+{
+    ClockState state = makeClock(180, Gradient);
+    state.UpcomingAlarmMarkers.MarkerCount = 8;
+    for (int i = 0; i < 8; ++i)
+        state.UpcomingAlarmMarkers.Markers[static_cast<std::size_t>(i)] = {i + 12, 5 * i, 0x0000FF};
+    const QDateTime at(QDate(2026, 12, 12), QTime(10, 10, 17));
+    for (auto _ : s)
+        ComposeFrame(state, at);
+}
+BENCHMARK(BM_FrameWithMarkers)->Unit(benchmark::kMicrosecond);
+
 void BM_FrameHandsOnly(benchmark::State& s)
 {
     ClockState state = makeClock(static_cast<int>(s.range(0)), Gradient);

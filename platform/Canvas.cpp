@@ -60,28 +60,42 @@ std::pair<int, int> insideSpan(std::int64_t Y, std::int64_t cx2, std::int64_t A,
     return {first, last};
 }
 
-double directionAngle(std::int64_t X, std::int64_t Y)
+// A measure of direction that grows with the angle counter-clockwise from
+// 3 o'clock on screen (y grows downwards), from 0 up to 4 for a whole turn.
+// It orders directions as the true angle does, without trigonometry, and
+// gives proportional vectors exactly the same value.
+double directionMeasure(std::int64_t X, std::int64_t Y)
 {
-    // Screen y grows downwards; counter-clockwise on screen is increasing angle.
-    return std::atan2(-double(Y), double(X));
+    const double x = double(X);
+    const double y = -double(Y);
+    if (y >= 0)
+        return x >= 0 ? (x + y == 0 ? 0.0 : y / (x + y)) : 1.0 - x / (-x + y);
+    return x < 0 ? 2.0 - y / (-x - y) : 3.0 + x / (x - y);
 }
 
 double ccwDelta(double from, double to)
 {
     double d = to - from;
-    const double turn = 2.0 * M_PI;
-    while (d < 0)
-        d += turn;
-    while (d >= turn)
-        d -= turn;
-    return d;
+    if (d < 0)
+        d += 4.0;
+    return d >= 4.0 ? d - 4.0 : d;
 }
 
 } // namespace
 
 Canvas::Canvas(QImage& target) : target_(target), palette_(&defaultPalette())
 {
+    refreshBits();
     SetFont(QStringLiteral("MS Sans Serif"), 8);
+}
+
+void Canvas::refreshBits()
+{
+    if (target_.format() != QImage::Format_RGB32 && target_.format() != QImage::Format_ARGB32
+        && !target_.isNull())
+        target_ = target_.convertToFormat(QImage::Format_RGB32);
+    bits_ = target_.bits();
+    stride_ = target_.bytesPerLine();
 }
 
 void Canvas::SelectPalette(const PaletteTable* palette)
@@ -126,7 +140,7 @@ void Canvas::plot(int x, int y, QRgb rgb)
 {
     if (x < 0 || y < 0 || x >= target_.width() || y >= target_.height())
         return;
-    reinterpret_cast<QRgb*>(target_.scanLine(y))[x] = rgb | 0xFF000000u;
+    row(y)[x] = rgb | 0xFF000000u;
 }
 
 void Canvas::span(int y, int xFrom, int xTo, QRgb rgb)
@@ -137,7 +151,7 @@ void Canvas::span(int y, int xFrom, int xTo, QRgb rgb)
     xTo = std::min(xTo, target_.width() - 1);
     if (xFrom > xTo)
         return;
-    QRgb* line = reinterpret_cast<QRgb*>(target_.scanLine(y));
+    QRgb* line = row(y);
     std::fill(line + xFrom, line + xTo + 1, rgb | 0xFF000000u);
 }
 
@@ -227,8 +241,8 @@ void Canvas::Arc(int x1, int y1, int x2, int y2, int xStart, int yStart, int xEn
     const std::int64_t sX = 2 * std::int64_t(xStart) - e.cx2, sY = 2 * std::int64_t(yStart) - e.cy2;
     const std::int64_t eX = 2 * std::int64_t(xEnd) - e.cx2, eY = 2 * std::int64_t(yEnd) - e.cy2;
     const bool sameDirection = sX * eY - sY * eX == 0 && sX * eX + sY * eY > 0;
-    const double from = directionAngle(sX, sY);
-    const double sweep = ccwDelta(from, directionAngle(eX, eY));
+    const double from = directionMeasure(sX, sY);
+    const double sweep = ccwDelta(from, directionMeasure(eX, eY));
 
     const std::int64_t inA = e.a2 - penWidth_, inB = e.b2 - penWidth_;
     const std::int64_t outA = e.a2 + penWidth_, outB = e.b2 + penWidth_;
@@ -249,7 +263,7 @@ void Canvas::Arc(int x1, int y1, int x2, int y2, int xStart, int yStart, int xEn
                 continue;
             }
             const std::int64_t X = 2 * std::int64_t(x) - e.cx2;
-            if (sameDirection || ccwDelta(from, directionAngle(X, Y)) <= sweep)
+            if (sameDirection || ccwDelta(from, directionMeasure(X, Y)) <= sweep)
                 plot(x, y, pen);
         }
     }
@@ -308,6 +322,8 @@ void Canvas::TextOut(int x, int y, const QString& text)
     painter.setPen(QColor::fromRgb(Resolve(fontColour_)));
     const QFontMetrics metrics(font_);
     painter.drawText(x, y + metrics.ascent(), text);
+    painter.end();
+    refreshBits();
 }
 
 int Canvas::TextWidth(const QString& text) const
@@ -324,7 +340,7 @@ Colour Canvas::Pixel(int x, int y) const
 {
     if (x < 0 || y < 0 || x >= target_.width() || y >= target_.height())
         return 0;
-    return qrgbToColour(target_.pixel(x, y));
+    return qrgbToColour(reinterpret_cast<const QRgb*>(bits_ + y * stride_)[x]);
 }
 
 void Canvas::SetPixel(int x, int y, Colour colour)
@@ -339,6 +355,8 @@ void Canvas::StretchDraw(const QRect& target, const QImage& source)
     QPainter painter(&target_);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
     painter.drawImage(target, source);
+    painter.end();
+    refreshBits();
 }
 
 void Canvas::Draw(int x, int y, const QImage& source)
@@ -347,6 +365,8 @@ void Canvas::Draw(int x, int y, const QImage& source)
         return;
     QPainter painter(&target_);
     painter.drawImage(x, y, source);
+    painter.end();
+    refreshBits();
 }
 
 } // namespace vexlo

@@ -72,12 +72,17 @@ public:
     static int PointsToPixels(int points);
 
 private:
+    // Direct access to the pixels; taken again after Qt has drawn on them.
+    void refreshBits();
+    QRgb* row(int y) { return reinterpret_cast<QRgb*>(bits_ + y * stride_); }
     void plot(int x, int y, QRgb rgb);
     void span(int y, int xFrom, int xTo, QRgb rgb);
     void plotPenAt(int x, int y, QRgb rgb);
     void bresenham(int x0, int y0, int x1, int y1, QRgb rgb);
 
     QImage& target_;
+    uchar* bits_ = nullptr;
+    qsizetype stride_ = 0;
     const PaletteTable* palette_;
     Colour penColour_ = 0;
     int penWidth_ = 1;

@@ -33,8 +33,9 @@ TEST(ParseSettingsInteger, AcceptsTheStoredForms)
     for (const Case& c : cases) {
         std::int32_t value = 4242;
         EXPECT_EQ(ParseSettingsInteger(QString::fromLatin1(c.text), value), c.ok) << "'" << c.text << "'";
-        if (c.ok)
+        if (c.ok) {
             EXPECT_EQ(value, c.value) << "'" << c.text << "'";
+        }
     }
 }
 

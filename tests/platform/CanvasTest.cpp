@@ -70,10 +70,8 @@ TEST(Canvas, WidePenCentredOnTheOutlineLeavesNoGapBetweenConcentricCircles)
     for (int y = 0; y < 64; ++y)
         for (int x = 0; x < 64; ++x) {
             const double d = std::hypot(x - cx, y - cy);
-            if (d >= 3.0 && d < 26.0)
-                ASSERT_TRUE(s.inked(x, y)) << x << "," << y;
-            if (d < 3.0 || d >= 26.0)
-                ASSERT_FALSE(s.inked(x, y)) << x << "," << y;
+            const bool inAnnulus = d >= 3.0 && d < 26.0;
+            ASSERT_EQ(s.inked(x, y), inAnnulus) << x << "," << y;
         }
 }
 
