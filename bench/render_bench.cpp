@@ -5,6 +5,7 @@
 #include "render/ClockPalette.h"
 #include "render/FacePainter.h"
 #include "render/FrameComposer.h"
+#include "support/ClockFixture.h"
 
 #include <QGuiApplication>
 
@@ -16,24 +17,31 @@ using namespace vexlo;
 
 enum FaceKind { Gradient = 0, Picture = 1 };
 
-// A clock as start-up leaves it, without a settings file or a window.
 ClockState makeClock(int size, FaceKind kind)
 {
-    ClockState state;
-    state.Locale = QLocale(QLocale::French, QLocale::France);
-    BuildAngleTables(state.AngleTables);
-    state.ClockSettings.SIZE = size;
-    BuildClockPalette(state.ClockSettings.COULEUR, state.ClockPalette);
-    state.DialGeometry = ComputeDialGeometry(size);
-    state.PictureBitmap = QImage(640, 480, QImage::Format_RGB32);
-    for (int y = 0; y < 480; ++y)
-        for (int x = 0; x < 640; ++x)
-            state.PictureBitmap.setPixel(x, y, qRgb(x % 256, y % 256, (x + y) % 256));
+    ClockState state = testing::makeClock(size);
     if (kind == Picture)
-        state.ClockSettings.BITMAP = QStringLiteral("/pictures/photo.jpg");
-    PrepareFaceBitmaps(state, kind == Picture, false, QDate(2026, 12, 12));
+        testing::usePictureFace(state);
     return state;
 }
+
+// A busy dial: up to four ranges and eight markers besides the hands.
+void addRanges(ClockState& state, int count)
+{
+    state.TimeRangeTable.RangeCount = count;
+    for (int i = 0; i < count; ++i)
+        state.TimeRangeTable.Ranges[static_cast<std::size_t>(i)] = {2 * i, 0, 2 * i + 1, 30, 0x00FF00};
+}
+
+void addMarkers(ClockState& state)
+{
+    state.UpcomingAlarmMarkers.MarkerCount = 8;
+    for (int i = 0; i < 8; ++i)
+        state.UpcomingAlarmMarkers.Markers[static_cast<std::size_t>(i)] = {i + 12, 5 * i, 0x0000FF};
+}
+
+// Second 17: never the minute's face repaint.
+const QDateTime FrameMoment(QDate(2026, 12, 12), QTime(10, 10, 17));
 
 void BM_AngleToPoint(benchmark::State& s)
 {
@@ -59,50 +67,36 @@ BENCHMARK(BM_PaintFace)->ArgsProduct({{120, 180, 360}, {Gradient, Picture}})->Un
 void BM_Frame(benchmark::State& s)
 {
     ClockState state = makeClock(static_cast<int>(s.range(0)), static_cast<FaceKind>(s.range(1)));
-    // A busy dial: four ranges and eight markers besides the hands.
-    state.TimeRangeTable.RangeCount = 4;
-    for (int i = 0; i < 4; ++i)
-        state.TimeRangeTable.Ranges[static_cast<std::size_t>(i)] = {2 * i, 0, 2 * i + 1, 30, 0x00FF00};
-    state.UpcomingAlarmMarkers.MarkerCount = 8;
-    for (int i = 0; i < 8; ++i)
-        state.UpcomingAlarmMarkers.Markers[static_cast<std::size_t>(i)] = {i + 12, 5 * i, 0x0000FF};
-    // Second 17: never the minute's face repaint.
-    const QDateTime at(QDate(2026, 12, 12), QTime(10, 10, 17));
+    addRanges(state, 4);
+    addMarkers(state);
     for (auto _ : s)
-        ComposeFrame(state, at);
+        ComposeFrame(state, FrameMoment);
 }
 BENCHMARK(BM_Frame)->ArgsProduct({{120, 180, 360}, {Gradient, Picture}})->Unit(benchmark::kMicrosecond);
 
 void BM_FrameWithRanges(benchmark::State& s)
 {
     ClockState state = makeClock(180, Gradient);
-    state.TimeRangeTable.RangeCount = static_cast<int>(s.range(0));
-    for (int i = 0; i < state.TimeRangeTable.RangeCount; ++i)
-        state.TimeRangeTable.Ranges[static_cast<std::size_t>(i)] = {2 * i, 0, 2 * i + 1, 30, 0x00FF00};
-    const QDateTime at(QDate(2026, 12, 12), QTime(10, 10, 17));
+    addRanges(state, static_cast<int>(s.range(0)));
     for (auto _ : s)
-        ComposeFrame(state, at);
+        ComposeFrame(state, FrameMoment);
 }
 BENCHMARK(BM_FrameWithRanges)->Arg(1)->Arg(4)->Unit(benchmark::kMicrosecond);
 
 void BM_FrameWithMarkers(benchmark::State& s)
 {
     ClockState state = makeClock(180, Gradient);
-    state.UpcomingAlarmMarkers.MarkerCount = 8;
-    for (int i = 0; i < 8; ++i)
-        state.UpcomingAlarmMarkers.Markers[static_cast<std::size_t>(i)] = {i + 12, 5 * i, 0x0000FF};
-    const QDateTime at(QDate(2026, 12, 12), QTime(10, 10, 17));
+    addMarkers(state);
     for (auto _ : s)
-        ComposeFrame(state, at);
+        ComposeFrame(state, FrameMoment);
 }
 BENCHMARK(BM_FrameWithMarkers)->Unit(benchmark::kMicrosecond);
 
 void BM_FrameHandsOnly(benchmark::State& s)
 {
     ClockState state = makeClock(static_cast<int>(s.range(0)), Gradient);
-    const QDateTime at(QDate(2026, 12, 12), QTime(10, 10, 17));
     for (auto _ : s)
-        ComposeFrame(state, at);
+        ComposeFrame(state, FrameMoment);
 }
 BENCHMARK(BM_FrameHandsOnly)->Arg(120)->Arg(180)->Arg(360)->Unit(benchmark::kMicrosecond);
 

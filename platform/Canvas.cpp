@@ -64,6 +64,35 @@ std::pair<int, int> insideSpan(std::int64_t Y, std::int64_t cx2, std::int64_t A,
 // 3 o'clock on screen (y grows downwards), from 0 up to 4 for a whole turn.
 // It orders directions as the true angle does, without trigonometry, and
 // gives proportional vectors exactly the same value.
+// One row of an outline drawn with a pen of a given width: the pen covers
+// outerFirst..outerLast except the hole innerFirst..innerLast (empty when
+// innerFirst > innerLast).
+struct OutlineRow {
+    int y;
+    int outerFirst, outerLast;
+    int innerFirst, innerLast;
+};
+
+// Calls rowAction for each row the outline of the ellipse reaches; the pen
+// covers the band between the semi-axes minus and plus half its width
+// (penWidth in doubled units is the whole width).
+template <typename RowAction>
+void forEachOutlineRow(const EllipseShape& e, int penWidth, RowAction rowAction)
+{
+    const std::int64_t inA = e.a2 - penWidth, inB = e.b2 - penWidth;
+    const std::int64_t outA = e.a2 + penWidth, outB = e.b2 + penWidth;
+    const int yFirst = static_cast<int>((e.cy2 - outB) / 2) - 1;
+    const int yLast = static_cast<int>((e.cy2 + outB) / 2) + 1;
+    for (int y = yFirst; y <= yLast; ++y) {
+        const std::int64_t Y = 2 * std::int64_t(y) - e.cy2;
+        const auto [outerFirst, outerLast] = insideSpan(Y, e.cx2, outA, outB);
+        if (outerFirst > outerLast)
+            continue;
+        const auto [innerFirst, innerLast] = insideSpan(Y, e.cx2, inA, inB);
+        rowAction(OutlineRow{y, outerFirst, outerLast, innerFirst, innerLast});
+    }
+}
+
 double directionMeasure(std::int64_t X, std::int64_t Y)
 {
     const double x = double(X);
@@ -209,30 +238,18 @@ void Canvas::LineTo(int x, int y)
 
 void Canvas::Ellipse(int x1, int y1, int x2, int y2)
 {
-    const EllipseShape e = EllipseShape::fromBox(x1, y1, x2, y2);
-    // The pen covers the band between the semi-axes minus and plus half its
-    // width (penWidth_ in doubled units is the full width).
-    const std::int64_t inA = e.a2 - penWidth_, inB = e.b2 - penWidth_;
-    const std::int64_t outA = e.a2 + penWidth_, outB = e.b2 + penWidth_;
     const QRgb pen = Resolve(penColour_);
     const QRgb brush = Resolve(brushColour_);
-    const int yFirst = static_cast<int>((e.cy2 - outB) / 2) - 1;
-    const int yLast = static_cast<int>((e.cy2 + outB) / 2) + 1;
-    for (int y = yFirst; y <= yLast; ++y) {
-        const std::int64_t Y = 2 * std::int64_t(y) - e.cy2;
-        const auto [of, ol] = insideSpan(Y, e.cx2, outA, outB);
-        if (of > ol)
-            continue;
-        const auto [inf, inl] = insideSpan(Y, e.cx2, inA, inB);
-        if (inf > inl) {
-            span(y, of, ol, pen);
-            continue;
+    forEachOutlineRow(EllipseShape::fromBox(x1, y1, x2, y2), penWidth_, [&](const OutlineRow& r) {
+        if (r.innerFirst > r.innerLast) {
+            span(r.y, r.outerFirst, r.outerLast, pen);
+            return;
         }
-        span(y, of, inf - 1, pen);
-        span(y, inl + 1, ol, pen);
+        span(r.y, r.outerFirst, r.innerFirst - 1, pen);
+        span(r.y, r.innerLast + 1, r.outerLast, pen);
         if (!brushClear_)
-            span(y, inf, inl, brush);
-    }
+            span(r.y, r.innerFirst, r.innerLast, brush);
+    });
 }
 
 void Canvas::Arc(int x1, int y1, int x2, int y2, int xStart, int yStart, int xEnd, int yEnd)
@@ -243,30 +260,23 @@ void Canvas::Arc(int x1, int y1, int x2, int y2, int xStart, int yStart, int xEn
     const bool sameDirection = sX * eY - sY * eX == 0 && sX * eX + sY * eY > 0;
     const double from = directionMeasure(sX, sY);
     const double sweep = ccwDelta(from, directionMeasure(eX, eY));
-
-    const std::int64_t inA = e.a2 - penWidth_, inB = e.b2 - penWidth_;
-    const std::int64_t outA = e.a2 + penWidth_, outB = e.b2 + penWidth_;
     const QRgb pen = Resolve(penColour_);
-    const int yFirst = static_cast<int>((e.cy2 - outB) / 2) - 1;
-    const int yLast = static_cast<int>((e.cy2 + outB) / 2) + 1;
-    for (int y = yFirst; y <= yLast; ++y) {
-        const std::int64_t Y = 2 * std::int64_t(y) - e.cy2;
-        const auto [of, ol] = insideSpan(Y, e.cx2, outA, outB);
-        if (of > ol)
-            continue;
-        auto [inf, inl] = insideSpan(Y, e.cx2, inA, inB);
-        if (inf > inl)
-            inf = inl = ol + 1; // no hole on this row: the band is the whole span
-        for (int x = of; x <= ol; ++x) {
-            if (x == inf && inl >= inf) {
-                x = inl; // skip the inside of the band
-                continue;
-            }
-            const std::int64_t X = 2 * std::int64_t(x) - e.cx2;
-            if (sameDirection || ccwDelta(from, directionMeasure(X, Y)) <= sweep)
-                plot(x, y, pen);
-        }
-    }
+    auto within = [&](int x, int y) {
+        return sameDirection
+            || ccwDelta(from, directionMeasure(2 * std::int64_t(x) - e.cx2, 2 * std::int64_t(y) - e.cy2)) <= sweep;
+    };
+    forEachOutlineRow(e, penWidth_, [&](const OutlineRow& r) {
+        const bool hole = r.innerFirst <= r.innerLast;
+        const int leftEnd = hole ? r.innerFirst - 1 : r.outerLast;
+        for (int x = r.outerFirst; x <= leftEnd; ++x)
+            if (within(x, r.y))
+                plot(x, r.y, pen);
+        if (!hole)
+            return;
+        for (int x = r.innerLast + 1; x <= r.outerLast; ++x)
+            if (within(x, r.y))
+                plot(x, r.y, pen);
+    });
 }
 
 void Canvas::Polygon(const std::vector<QPoint>& points)

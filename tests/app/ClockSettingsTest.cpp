@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "support/SettingsFolder.h"
+
 #include <gtest/gtest.h>
 
 namespace vexlo {
@@ -45,22 +47,7 @@ TEST(SettingsFilePath, LiesBesideTheProgram)
     EXPECT_EQ(SettingsFilePath("/"), "/VEXLO.INI");
 }
 
-class SettingsFile : public ::testing::Test {
-protected:
-    QTemporaryDir dir;
-    QString path() const { return dir.filePath(QStringLiteral("VEXLO.INI")); }
-    void write(const QByteArray& content) const
-    {
-        QFile f(path());
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(content);
-    }
-    QByteArray read() const
-    {
-        QFile f(path());
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
-};
+using SettingsFile = testing::SettingsFolder;
 
 TEST_F(SettingsFile, MissingFileGivesTheDefaults)
 {

@@ -4,28 +4,14 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "support/SettingsFolder.h"
+
 #include <gtest/gtest.h>
 
 namespace vexlo {
 namespace {
 
-class IniFileTest : public ::testing::Test {
-protected:
-    QTemporaryDir dir;
-    QString path() const { return dir.filePath(QStringLiteral("VEXLO.INI")); }
-
-    void write(const QByteArray& content) const
-    {
-        QFile f(path());
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(content);
-    }
-    QByteArray read() const
-    {
-        QFile f(path());
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
-};
+using IniFileTest = testing::SettingsFolder;
 
 TEST_F(IniFileTest, NamesMatchWithoutRegardToCaseAndValuesAreTrimmed)
 {
