@@ -4,10 +4,16 @@
 #include <QFile>
 #include <QStyleFactory>
 
+static void loadSkinResources()
+{
+    Q_INIT_RESOURCE(vexlo);
+}
+
 namespace vexlo {
 
 void ApplySkin(QApplication& application)
 {
+    loadSkinResources();
     application.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QFile sheet(QStringLiteral(":/vexlo/skin.qss"));
     if (sheet.open(QIODevice::ReadOnly))

@@ -245,3 +245,55 @@ TEST_F(MainWindow, MinimisingStopsTheFrameAndRestoringStartsIt)
 
 } // namespace
 } // namespace vexlo
+
+#include "alarms/TForm2.h"
+#include "alarms/TForm3.h"
+#include "alarms/TForm5.h"
+#include "options/TForm6.h"
+#include "ranges/TForm7.h"
+#include "ranges/TForm8.h"
+#include "app/ClockWindows.h"
+#include "app/Skin.h"
+
+#include <QStyle>
+
+namespace vexlo {
+namespace {
+
+TEST(ClockWindows, EightWindowsWithTheirCaptionsShareOneState)
+{
+    QTemporaryDir dir;
+    const ClockWindows w = CreateClockWindows(dir.path());
+    const QList<QWidget*> dialogs = {w.form2.get(), w.form3.get(), w.form4.get(), w.form5.get(),
+                                     w.form6.get(), w.form7.get(), w.form8.get()};
+    QStringList captions;
+    for (QWidget* dialog : dialogs) {
+        captions << dialog->windowTitle();
+        EXPECT_FALSE(dialog->isVisible());
+    }
+    EXPECT_EQ(captions, (QStringList{"Vexlo Alarme", "Vexlo", "Vexlo Options de l'horloge",
+                                     QString(37, QLatin1Char(' ')) + "ALARME !", "Vexlo - Charger une image",
+                                     "Vexlo Plage horaire", "Vexlo Liste des plages horaires"}));
+    EXPECT_EQ(w.form2->size(), QSize(361, 269));
+    EXPECT_EQ(w.form4->size(), QSize(439, 335));
+    EXPECT_EQ(w.form1->state().SettingsChangeCount, 0);
+
+    // The options dialog's slider is the one the clock reads.
+    w.form4->trckbr1()->setValue(120);
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(w.form1->PaintBox1(), &leave);
+    EXPECT_NEAR(w.form1->windowOpacity(), 120 / 255.0, 0.01);
+}
+
+TEST(Skin, EveryWindowGetsTheFusionStyleAndTheProgramsSheet)
+{
+    auto* application = qobject_cast<QApplication*>(QCoreApplication::instance());
+    ASSERT_NE(application, nullptr);
+    ApplySkin(*application);
+    EXPECT_TRUE(application->styleSheet().contains(QStringLiteral("QMenu")));
+    application->setStyleSheet(QString()); // uncovers the style under the sheet
+    EXPECT_EQ(application->style()->name().toLower(), QStringLiteral("fusion"));
+}
+
+} // namespace
+} // namespace vexlo

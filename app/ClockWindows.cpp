@@ -1,0 +1,47 @@
+#include "app/ClockWindows.h"
+
+#include "alarms/TForm2.h"
+#include "alarms/TForm3.h"
+#include "alarms/TForm5.h"
+#include "app/TForm1.h"
+#include "options/TForm4.h"
+#include "options/TForm6.h"
+#include "ranges/TForm7.h"
+#include "ranges/TForm8.h"
+
+namespace vexlo {
+
+ClockWindows::ClockWindows() = default;
+ClockWindows::~ClockWindows()
+{
+    // Dialogs first: they hold the clock window's state by reference.
+    form8.reset();
+    form7.reset();
+    form6.reset();
+    form5.reset();
+    form4.reset();
+    form3.reset();
+    form2.reset();
+    form1.reset();
+}
+ClockWindows::ClockWindows(ClockWindows&&) noexcept = default;
+ClockWindows& ClockWindows::operator=(ClockWindows&&) noexcept = default;
+
+ClockWindows CreateClockWindows(const QString& programDirectory)
+{
+    ClockWindows w;
+    w.form1 = std::make_unique<TForm1>(programDirectory);
+    ClockState& state = w.form1->state();
+    w.form2 = std::make_unique<TForm2>(state);
+    w.form3 = std::make_unique<TForm3>(state);
+    w.form4 = std::make_unique<TForm4>(state);
+    w.form5 = std::make_unique<TForm5>(state);
+    w.form6 = std::make_unique<TForm6>(state);
+    w.form7 = std::make_unique<TForm7>(state);
+    w.form8 = std::make_unique<TForm8>(state);
+    w.form1->setDialogs({w.form2.get(), w.form3.get(), w.form4.get(), w.form5.get(), w.form6.get(),
+                         w.form7.get(), w.form8.get()});
+    return w;
+}
+
+} // namespace vexlo
