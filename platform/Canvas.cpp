@@ -147,15 +147,16 @@ void Canvas::SetFont(const QString& face, int points)
     font_.setKerning(false);
 }
 
-QRgb Canvas::Resolve(Colour colour) const
+QRgb ResolveColour(Colour colour, const PaletteTable* palette)
 {
     switch (highByte(colour)) {
     case 0x00:
     case 0x02:
         return rgbToQRgb(colour);
     case 0x01: {
+        const PaletteTable& table = palette ? *palette : defaultPalette();
         const int index = colour & 0xFFFF;
-        const PaletteEntry& e = (*palette_)[static_cast<std::size_t>(index < 256 ? index : 0)];
+        const PaletteEntry& e = table[static_cast<std::size_t>(index < 256 ? index : 0)];
         return qRgb(e.red, e.green, e.blue);
     }
     case 0xFF:
@@ -163,6 +164,11 @@ QRgb Canvas::Resolve(Colour colour) const
     default:
         return rgbToQRgb(colour & 0x00FFFFFF);
     }
+}
+
+QRgb Canvas::Resolve(Colour colour) const
+{
+    return ResolveColour(colour, palette_);
 }
 
 void Canvas::plot(int x, int y, QRgb rgb)

@@ -13,6 +13,11 @@
 
 namespace vexlo {
 
+// The RGB value a colour is drawn in: plain RGB as it is, system colour codes
+// from the desktop's scheme, palette-index codes through the palette (the
+// default palette of twenty static colours when none is given).
+QRgb ResolveColour(Colour colour, const PaletteTable* palette = nullptr);
+
 // Drawing surface over a QImage with the pixel conventions of the classic
 // desktop drawing interface the painters were written against:
 // - Ellipse boxes have exclusive right and bottom edges; pens are centred on

@@ -29,13 +29,11 @@ void ShapeWidget::setPenWidth(int width)
 
 void ShapeWidget::paintEvent(QPaintEvent*)
 {
-    QImage image(size(), QImage::Format_RGB32);
-    Canvas canvas(image);
     QPainter painter(this);
-    painter.fillRect(rect(), QColor::fromRgb(canvas.Resolve(pen_)));
+    painter.fillRect(rect(), QColor::fromRgb(ResolveColour(pen_)));
     const QRect inner = rect().adjusted(penWidth_, penWidth_, -penWidth_, -penWidth_);
     if (!inner.isEmpty())
-        painter.fillRect(inner, QColor::fromRgb(canvas.Resolve(brush_)));
+        painter.fillRect(inner, QColor::fromRgb(ResolveColour(brush_)));
 }
 
 void ShapeWidget::mousePressEvent(QMouseEvent* event)

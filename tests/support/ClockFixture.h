@@ -63,8 +63,7 @@ inline void usePictureFace(ClockState& state, const QDate& today = QDate(2026, 1
 // The colour a canvas resolves a colour value to, as a pixel reads back.
 inline Colour drawn(Colour colour)
 {
-    QImage scratch(1, 1, QImage::Format_RGB32);
-    return qrgbToColour(Canvas(scratch).Resolve(colour));
+    return qrgbToColour(ResolveColour(colour));
 }
 
 inline Colour pixelAt(const QImage& image, int x, int y)
