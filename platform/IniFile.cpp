@@ -41,6 +41,10 @@ IniFile::IniFile(QString path) : path_(std::move(path))
         return;
     const QByteArray content = file.readAll();
     qsizetype start = 0;
+    if (content.startsWith("\xEF\xBB\xBF")) {
+        byteOrderMark_ = content.left(3);
+        start = 3;
+    }
     bool endingChosen = false;
     while (start < content.size()) {
         const qsizetype nl = content.indexOf('\n', start);
@@ -168,7 +172,7 @@ void IniFile::writeString(const QString& section, const QString& key, const QStr
 
 void IniFile::flush() const
 {
-    QByteArray content;
+    QByteArray content = byteOrderMark_;
     for (const Line& line : lines_)
         content += line.text + line.ending;
     QSaveFile file(path_);

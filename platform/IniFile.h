@@ -54,6 +54,7 @@ private:
     QString path_;
     std::vector<Line> lines_;
     QByteArray newline_ = "\n";
+    QByteArray byteOrderMark_; // a UTF-8 mark the file began with, kept as it was
 };
 
 } // namespace vexlo

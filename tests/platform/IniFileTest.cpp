@@ -24,6 +24,15 @@ TEST_F(IniFileTest, NamesMatchWithoutRegardToCaseAndValuesAreTrimmed)
     EXPECT_EQ(ini.readString("NONE", "SIZE", "y"), "y");
 }
 
+TEST_F(IniFileTest, AByteOrderMarkIsReadPastAndKept)
+{
+    write("\xEF\xBB\xBF[QUARN]\nSIZE=200\n");
+    IniFile ini(path());
+    EXPECT_EQ(ini.readString("QUARN", "SIZE"), "200");
+    ini.writeString("QUARN", "SIZE", "220");
+    EXPECT_EQ(read(), QByteArray("\xEF\xBB\xBF[QUARN]\nSIZE=220\n"));
+}
+
 TEST_F(IniFileTest, MissingFileReadsEmptyAndIsNotCreated)
 {
     const IniFile ini(path());
