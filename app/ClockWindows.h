@@ -1,19 +1,12 @@
 #pragma once
 
+#include "app/TForm1.h"
+
 #include <QString>
 
 #include <memory>
 
 namespace vexlo {
-
-class TForm1;
-class TForm2;
-class TForm3;
-class TForm4;
-class TForm5;
-class TForm6;
-class TForm7;
-class TForm8;
 
 // The program's eight windows, each created once, in order, and kept until
 // the end; the clock window is the main window and owns the shared state.

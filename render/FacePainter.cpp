@@ -13,11 +13,18 @@ namespace {
 
 const QString NumeralFace = QStringLiteral("Times New Roman");
 
+// The circle of radius r around the dial's centre: a box of odd side 2r + 1
+// centred on the centre pixel.
+void circle(Canvas& c, const DialGeometryValues& g, int r)
+{
+    c.Ellipse(g.CentreX - r, g.CentreY - r, g.CentreX + r + 1, g.CentreY + r + 1);
+}
+
 void paintDialDisc(Canvas& c, const DialGeometryValues& g)
 {
     for (int r = 4; r <= g.DialRadius; ++r) {
         c.SetPenColour(paletteIndexColour(RampIndex(1, 4, g.DialRadius, r)));
-        c.Ellipse(g.CentreX - r, g.CentreY - r, g.CentreX + r + 1, g.CentreY + r + 1);
+        circle(c, g, r);
     }
 }
 
@@ -32,7 +39,7 @@ void paintCaseRing(Canvas& c, const DialGeometryValues& g, bool pictureFace)
             c.SetPenColour(c.Pixel(g.CentreX, g.CentreY + (R - r) * step));
         else
             c.SetPenColour(paletteIndexColour(RampIndex(0, B, R, r)));
-        c.Ellipse(g.CentreX - r, g.CentreY - r, g.CentreX + r + 1, g.CentreY + r + 1);
+        circle(c, g, r);
     }
 }
 
@@ -45,7 +52,7 @@ void paintEdges(Canvas& c, const DialGeometryValues& g, const ClockSettingsRecor
     c.Ellipse(cx - B - 1, cy - B - 1, cx + B + 2, cy + B + 2);
     c.SetPenColour(s.COULEUR[8]);
     for (int r = g.DialRadius; r <= B; ++r)
-        c.Ellipse(cx - r, cy - r, cx + r + 1, cy + r + 1);
+        circle(c, g, r);
 }
 
 void paintNumerals(Canvas& c, const ClockState& state)
