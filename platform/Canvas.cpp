@@ -60,10 +60,6 @@ std::pair<int, int> insideSpan(std::int64_t Y, std::int64_t cx2, std::int64_t A,
     return {first, last};
 }
 
-// A measure of direction that grows with the angle counter-clockwise from
-// 3 o'clock on screen (y grows downwards), from 0 up to 4 for a whole turn.
-// It orders directions as the true angle does, without trigonometry, and
-// gives proportional vectors exactly the same value.
 // One row of an outline drawn with a pen of a given width: the pen covers
 // outerFirst..outerLast except the hole innerFirst..innerLast (empty when
 // innerFirst > innerLast).
@@ -93,6 +89,10 @@ void forEachOutlineRow(const EllipseShape& e, int penWidth, RowAction rowAction)
     }
 }
 
+// A measure of direction that grows with the angle counter-clockwise from
+// 3 o'clock on screen (y grows downwards), from 0 up to 4 for a whole turn.
+// It orders directions as the true angle does, without trigonometry, and
+// gives proportional vectors exactly the same value.
 double directionMeasure(std::int64_t X, std::int64_t Y)
 {
     const double x = double(X);
@@ -267,21 +267,20 @@ void Canvas::Arc(int x1, int y1, int x2, int y2, int xStart, int yStart, int xEn
     const double from = directionMeasure(sX, sY);
     const double sweep = ccwDelta(from, directionMeasure(eX, eY));
     const QRgb pen = Resolve(penColour_);
-    auto within = [&](int x, int y) {
-        return sameDirection
-            || ccwDelta(from, directionMeasure(2 * std::int64_t(x) - e.cx2, 2 * std::int64_t(y) - e.cy2)) <= sweep;
+    // Sets the pixels of a run of the band that lie within the sweep.
+    auto plotWithinSweep = [&](int y, int xFrom, int xTo) {
+        const std::int64_t Y = 2 * std::int64_t(y) - e.cy2;
+        for (int x = xFrom; x <= xTo; ++x)
+            if (sameDirection || ccwDelta(from, directionMeasure(2 * std::int64_t(x) - e.cx2, Y)) <= sweep)
+                plot(x, y, pen);
     };
     forEachOutlineRow(e, penWidth_, [&](const OutlineRow& r) {
-        const bool hole = r.innerFirst <= r.innerLast;
-        const int leftEnd = hole ? r.innerFirst - 1 : r.outerLast;
-        for (int x = r.outerFirst; x <= leftEnd; ++x)
-            if (within(x, r.y))
-                plot(x, r.y, pen);
-        if (!hole)
+        if (r.innerFirst > r.innerLast) {
+            plotWithinSweep(r.y, r.outerFirst, r.outerLast);
             return;
-        for (int x = r.innerLast + 1; x <= r.outerLast; ++x)
-            if (within(x, r.y))
-                plot(x, r.y, pen);
+        }
+        plotWithinSweep(r.y, r.outerFirst, r.innerFirst - 1);
+        plotWithinSweep(r.y, r.innerLast + 1, r.outerLast);
     });
 }
 
@@ -356,7 +355,7 @@ Colour Canvas::Pixel(int x, int y) const
 {
     if (x < 0 || y < 0 || x >= target_.width() || y >= target_.height())
         return 0;
-    return qrgbToColour(reinterpret_cast<const QRgb*>(bits_ + y * stride_)[x]);
+    return qrgbToColour(row(y)[x]);
 }
 
 void Canvas::SetPixel(int x, int y, Colour colour)

@@ -80,6 +80,7 @@ private:
     // Direct access to the pixels; taken again after Qt has drawn on them.
     void refreshBits();
     QRgb* row(int y) { return reinterpret_cast<QRgb*>(bits_ + y * stride_); }
+    const QRgb* row(int y) const { return reinterpret_cast<const QRgb*>(bits_ + y * stride_); }
     void plot(int x, int y, QRgb rgb);
     void span(int y, int xFrom, int xTo, QRgb rgb);
     void plotPenAt(int x, int y, QRgb rgb);

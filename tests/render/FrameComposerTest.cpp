@@ -23,6 +23,16 @@ ClockState clockWithMarkedHands()
     return state;
 }
 
+// A clock showing one time range, composed at a given time.
+ClockState frameWithRange(const TimeRange& range, const QTime& time)
+{
+    ClockState state = makeClock(180, Today);
+    state.TimeRangeTable.RangeCount = 1;
+    state.TimeRangeTable.Ranges[0] = range;
+    ComposeFrame(state, QDateTime(Today, time));
+    return state;
+}
+
 std::vector<QPoint> points(std::initializer_list<QPoint> list)
 {
     return list;
@@ -90,10 +100,7 @@ TEST(TimeRange, NineToHalfPastElevenGeometry)
 TEST(TimeRange, ArcsRunClockwiseFromStartToEndWithTwoStrokes)
 {
     const Colour green = 0x00FF00;
-    ClockState state = makeClock(180, Today);
-    state.TimeRangeTable.RangeCount = 1;
-    state.TimeRangeTable.Ranges[0] = {9, 0, 11, 30, green};
-    ComposeFrame(state, QDateTime(Today, QTime(6, 31, 40)));
+    const ClockState state = frameWithRange({9, 0, 11, 30, green}, QTime(6, 31, 40));
     const QImage& frame = state.FrameBitmap;
     EXPECT_EQ(pixelAt(frame, 16, 47), green);   // outer arc at 10 o'clock
     EXPECT_EQ(pixelAt(frame, 18, 48), green);   // inner arc at 10 o'clock
@@ -110,10 +117,7 @@ TEST(TimeRange, StartNotBeforeEndDrawsNothing)
     ClockState plain = makeClock(180, Today);
     ComposeFrame(plain, QDateTime(Today, QTime(8, 20, 5)));
     for (const TimeRange& r : {TimeRange{14, 0, 14, 0, 0x00FF00}, TimeRange{15, 0, 13, 0, 0x00FF00}}) {
-        ClockState state = makeClock(180, Today);
-        state.TimeRangeTable.RangeCount = 1;
-        state.TimeRangeTable.Ranges[0] = r;
-        ComposeFrame(state, QDateTime(Today, QTime(8, 20, 5)));
+        const ClockState state = frameWithRange(r, QTime(8, 20, 5));
         EXPECT_EQ(state.FrameBitmap, plain.FrameBitmap) << r.StartHour << " to " << r.EndHour;
     }
 }
@@ -121,10 +125,7 @@ TEST(TimeRange, StartNotBeforeEndDrawsNothing)
 TEST(TimeRange, TwelveHoursApartDrawsTheWholeCircle)
 {
     const Colour green = 0x00FF00;
-    ClockState state = makeClock(180, Today);
-    state.TimeRangeTable.RangeCount = 1;
-    state.TimeRangeTable.Ranges[0] = {6, 0, 18, 0, green};
-    ComposeFrame(state, QDateTime(Today, QTime(3, 0, 5)));
+    const ClockState state = frameWithRange({6, 0, 18, 0, green}, QTime(3, 0, 5));
     EXPECT_EQ(pixelAt(state.FrameBitmap, 132, 16), green);
     EXPECT_EQ(pixelAt(state.FrameBitmap, 16, 132), green);
 }
@@ -164,10 +165,7 @@ TEST(ComposeFrame, SecondZeroRepaintsTheFaceWithTheNewDate)
 
 TEST(ComposeFrame, NothingOfThePreviousFrameRemains)
 {
-    ClockState state = makeClock(180, Today);
-    state.TimeRangeTable.RangeCount = 1;
-    state.TimeRangeTable.Ranges[0] = {1, 0, 2, 0, 0x00FF00};
-    ComposeFrame(state, QDateTime(Today, QTime(4, 40, 20)));
+    ClockState state = frameWithRange({1, 0, 2, 0, 0x00FF00}, QTime(4, 40, 20));
     state.TimeRangeTable.RangeCount = 0;
     ComposeFrame(state, QDateTime(Today, QTime(5, 5, 21)));
     ClockState fresh = makeClock(180, Today);
