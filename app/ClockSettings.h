@@ -1,37 +1,12 @@
 #pragma once
 
-#include "platform/Colour.h"
+#include "state/ClockSettingsRecord.h"
 
 #include <QString>
 
-#include <array>
 #include <cstdint>
 
 namespace vexlo {
-
-// The appearance kept between runs, one field per key of the settings file.
-struct ClockSettingsRecord {
-    std::int32_t SIZE = 180;
-    // COULEUR[1] .. COULEUR[16] are the keys COULEUR01 .. COULEUR16; [0] is unused.
-    std::array<Colour, 17> COULEUR{};
-    std::int32_t FOND = 0;
-    QString BITMAP;
-    std::int32_t POSX = 0;
-    std::int32_t POSY = 0;
-    std::int32_t RAYON = 8;
-    QString WAV;
-    std::int32_t SON = 1;
-    std::int32_t DATE = 1;
-
-    ClockSettingsRecord();
-    friend bool operator==(const ClockSettingsRecord&, const ClockSettingsRecord&) = default;
-};
-
-constexpr int MinimumClockSize = 120;
-constexpr int MaximumClockSize = 360;
-
-// Default of colour key COULEURnn, n in 1..16.
-Colour DefaultColour(int n);
 
 // Reads an integer as the settings file holds it: leading spaces, an optional
 // sign, then decimal digits within 32 bits, or a hexadecimal prefix ("0x",

@@ -1,7 +1,10 @@
 #include "app/ClockStartup.h"
 
-#include "app/ClockState.h"
+#include "state/ClockState.h"
+#include "alarms/Talarm.h"
+#include "app/ClockSettings.h"
 #include "render/ClockPalette.h"
+#include "render/DialGeometry.h"
 #include "render/FacePainter.h"
 
 #include <memory>

@@ -1,6 +1,7 @@
 #include "app/SaveSettingsPrompt.h"
 
-#include "app/ClockState.h"
+#include "app/ClockSettings.h"
+#include "state/ClockState.h"
 
 namespace vexlo {
 

@@ -2,6 +2,7 @@
 
 #include "alarms/TForm2.h"
 #include "alarms/TForm3.h"
+#include "app/ClockSettings.h"
 #include "app/ClockStartup.h"
 #include "app/SaveSettingsPrompt.h"
 #include "options/TForm4.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/ClockState.h"
+#include "state/ClockState.h"
 
 #include <QWidget>
 

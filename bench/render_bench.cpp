@@ -1,7 +1,8 @@
 // What the clock costs: AngleToPoint, a face painting and one second's frame,
 // at the smallest, default and largest diameters, for both kinds of face.
 
-#include "app/ClockState.h"
+#include "render/DialGeometry.h"
+#include "state/ClockState.h"
 #include "render/ClockPalette.h"
 #include "render/FacePainter.h"
 #include "render/FrameComposer.h"

@@ -1,6 +1,6 @@
 #include "options/TForm4.h"
 
-#include "app/ClockState.h"
+#include "state/ClockState.h"
 #include "ui_TForm4.h"
 
 namespace vexlo {

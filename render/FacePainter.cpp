@@ -1,8 +1,9 @@
 #include "render/FacePainter.h"
 
-#include "app/ClockState.h"
+#include "state/ClockState.h"
 #include "platform/Canvas.h"
 #include "render/ClockPalette.h"
+#include "render/DialGeometry.h"
 #include "render/ImageCopy.h"
 
 #include <QRect>

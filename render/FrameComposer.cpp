@@ -1,8 +1,9 @@
 #include "render/FrameComposer.h"
 
-#include "app/ClockState.h"
+#include "state/ClockState.h"
 #include "platform/Canvas.h"
 #include "render/FacePainter.h"
+#include "render/DialGeometry.h"
 #include "render/ImageCopy.h"
 
 #include <QPoint>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "alarms/UpcomingAlarmMarkers.h"
-#include "ranges/TimeRangeTable.h"
+#include "state/UpcomingAlarmMarkers.h"
+#include "state/TimeRangeTable.h"
 
 #include <QDateTime>
 #include <QString>

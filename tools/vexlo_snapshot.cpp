@@ -2,7 +2,7 @@
 // program's own start-up and frame code.
 
 #include "app/ClockStartup.h"
-#include "app/ClockState.h"
+#include "state/ClockState.h"
 #include "platform/Now.h"
 #include "render/FrameComposer.h"
 #include "tools/SnapshotOptions.h"

@@ -1,5 +1,5 @@
 #include "app/ClockSettings.h"
-#include "app/ClockState.h"
+#include "state/ClockState.h"
 #include "app/SaveSettingsPrompt.h"
 #include "platform/IniFile.h"
 

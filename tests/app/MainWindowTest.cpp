@@ -1,3 +1,4 @@
+#include "app/ClockSettings.h"
 #include "app/TForm1.h"
 #include "options/TForm4.h"
 #include "platform/ErrorReportingApplication.h"

@@ -1,90 +1,20 @@
 // The clock as a person sees it: the real program in a real X server.
-// Run through support/with-xvfb.sh, which gives it a 1920x1080 screen.
 
-#include "render/FrameComposer.h"
-#include "support/ClockFixture.h"
-
-#include <QFile>
-#include <QGuiApplication>
-#include <QPixmap>
-#include <QProcess>
-#include <QScreen>
-#include <QTemporaryDir>
-#include <QTest>
-#include <QThread>
-
-#include <gtest/gtest.h>
+#include "support/RealClock.h"
 
 #include <cmath>
 
 namespace vexlo {
 namespace {
 
-QString xdotool(const QStringList& arguments, int timeoutMs = 20000)
-{
-    QProcess p;
-    p.start(QStringLiteral("xdotool"), arguments);
-    if (!p.waitForFinished(timeoutMs)) {
-        p.kill();
-        p.waitForFinished();
-        return {};
-    }
-    return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
-}
+using namespace vexlo::testing;
 
-// Ids of the program's mapped windows.
-QStringList visibleWindows(qint64 pid)
-{
-    const QString out = xdotool({"search", "--onlyvisible", "--pid", QString::number(pid)}, 5000);
-    return out.isEmpty() ? QStringList() : out.split(QLatin1Char('\n'));
-}
-
-QImage grabScreen(const QRect& area)
-{
-    return QGuiApplication::primaryScreen()
-        ->grabWindow(0, area.x(), area.y(), area.width(), area.height())
-        .toImage()
-        .convertToFormat(QImage::Format_RGB32);
-}
-
-class RealWindow : public ::testing::Test {
+class RealWindow : public RealClock {
 protected:
-    QTemporaryDir dir;
-    QProcess clock;
-    QString window;
-
     void SetUp() override
     {
         ASSERT_EQ(QGuiApplication::primaryScreen()->geometry(), QRect(0, 0, 1920, 1080));
-        const QString program = dir.filePath(QStringLiteral("vexlo"));
-        ASSERT_TRUE(QFile::copy(QStringLiteral(VEXLO_PROGRAM_PATH), program));
-        clock.setProgram(program);
-        clock.setProcessChannelMode(QProcess::ForwardedChannels);
-        clock.start();
-        ASSERT_TRUE(clock.waitForStarted());
-        window = xdotool({"search", "--sync", "--onlyvisible", "--name", "^VEXLO$"}).section('\n', 0, 0);
-        ASSERT_FALSE(window.isEmpty()) << "the clock window did not appear";
-    }
-
-    void TearDown() override
-    {
-        if (clock.state() != QProcess::NotRunning) {
-            clock.kill();
-            clock.waitForFinished();
-        }
-    }
-
-    QRect geometry()
-    {
-        QRect r;
-        for (const QString& line : xdotool({"getwindowgeometry", "--shell", window}).split('\n')) {
-            const QString key = line.section('=', 0, 0), value = line.section('=', 1);
-            if (key == "X") r.moveLeft(value.toInt());
-            if (key == "Y") r.moveTop(value.toInt());
-            if (key == "WIDTH") r.setWidth(value.toInt());
-            if (key == "HEIGHT") r.setHeight(value.toInt());
-        }
-        return r;
+        startClock();
     }
 };
 
@@ -114,32 +44,23 @@ TEST_F(RealWindow, ClockAppearsRoundInTheLowerRightCornerAndRuns)
 
     // The hands move from one second to the next.
     QImage later;
-    for (int attempt = 0; attempt < 30; ++attempt) {
-        QThread::msleep(200);
-        later = grabScreen(QRect(1704, 864, 180, 180));
-        if (later != first)
-            break;
-    }
+    waitUntil(
+        [&] {
+            later = grabScreen(QRect(1704, 864, 180, 180));
+            return later != first;
+        },
+        6000, 200);
     EXPECT_NE(later, first);
 }
 
 TEST_F(RealWindow, RightClickOpensTheMenuAndQuitterEndsWithoutWritingSettings)
 {
     ASSERT_EQ(visibleWindows(clock.processId()).size(), 1);
-    xdotool({"mousemove", "1796", "956", "click", "3"});
-    QStringList shown;
-    for (int attempt = 0; attempt < 50 && shown.size() < 2; ++attempt) {
-        QThread::msleep(100);
-        shown = visibleWindows(clock.processId());
-    }
-    ASSERT_EQ(shown.size(), 2) << "no pop-up menu";
-
-    // The last item of the menu, "Quitter".
-    xdotool({"key", "Up", "Return"});
+    chooseMenuItem(ClockMenu::Quitter);
     ASSERT_TRUE(clock.waitForFinished(15000));
     EXPECT_EQ(clock.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(clock.exitCode(), 0);
-    EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("VEXLO.INI"))));
+    EXPECT_FALSE(QFile::exists(settingsPath()));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "app/ClockState.h"
+#include "render/DialGeometry.h"
+#include "state/ClockState.h"
 #include "platform/Canvas.h"
 #include "render/ClockPalette.h"
 #include "render/FacePainter.h"

@@ -1,11 +1,10 @@
 #pragma once
 
-#include "alarms/Talarm.h"
-#include "alarms/UpcomingAlarmMarkers.h"
-#include "app/ClockSettings.h"
+#include "state/ClockSettingsRecord.h"
+#include "state/DialTables.h"
+#include "state/TimeRangeTable.h"
+#include "state/UpcomingAlarmMarkers.h"
 #include "platform/PaletteTable.h"
-#include "ranges/TimeRangeTable.h"
-#include "render/DialGeometry.h"
 
 #include <QImage>
 #include <QLocale>
@@ -16,9 +15,17 @@
 
 namespace vexlo {
 
+class AlarmStore;
+class Talarm;
+
 // Everything the clock window shares with its dialogs and painters for the
 // whole run. The main window owns one; tests and tools build their own.
 struct ClockState {
+    ClockState();
+    ~ClockState();
+    ClockState(ClockState&&) noexcept;
+    ClockState& operator=(ClockState&&) noexcept;
+
     ClockSettingsRecord ClockSettings;
     std::int32_t SettingsChangeCount = 0;
     QString SettingsPath;
@@ -36,8 +43,12 @@ struct ClockState {
     // True when ClockPalette is attached to FaceBitmap (gradient face).
     bool FacePaletteAttached = false;
 
+    // The editor's and the scheduler's records: never one shared instance,
+    // since the scheduler runs while the editor is open.
     std::unique_ptr<Talarm> EditAlarm;
     std::unique_ptr<Talarm> ScanAlarm;
+    // Every alarm of the run; exists from start-up, shown by the alarm list.
+    std::unique_ptr<AlarmStore> Alarms;
     UpcomingAlarmMarkerList UpcomingAlarmMarkers;
     TimeRangeList TimeRangeTable;
 

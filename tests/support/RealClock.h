@@ -1,0 +1,198 @@
+#pragma once
+
+// Driving the real program in a real X server, as a person would: start it,
+// right-click it, pick menu items, find its dialogs, type, grab the screen.
+// Executables using this run through support/with-xvfb.sh, which gives them a
+// 1920x1080 screen with a black root window.
+
+#include "support/ClockFixture.h"
+
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPixmap>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace vexlo::testing {
+
+inline QString xdotool(const QStringList& arguments, int timeoutMs = 20000)
+{
+    QProcess p;
+    p.start(QStringLiteral("xdotool"), arguments);
+    if (!p.waitForFinished(timeoutMs)) {
+        p.kill();
+        p.waitForFinished();
+        return {};
+    }
+    return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
+}
+
+// Ids of the program's mapped windows.
+inline QStringList visibleWindows(qint64 pid)
+{
+    const QString out = xdotool({"search", "--onlyvisible", "--pid", QString::number(pid)}, 5000);
+    return out.isEmpty() ? QStringList() : out.split(QLatin1Char('\n'));
+}
+
+inline QImage grabScreen(const QRect& area)
+{
+    return QGuiApplication::primaryScreen()
+        ->grabWindow(0, area.x(), area.y(), area.width(), area.height())
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+// Polls until the condition holds or the time runs out; answers the condition.
+inline bool waitUntil(const std::function<bool()>& condition, int timeoutMs = 10000, int stepMs = 100)
+{
+    for (int waited = 0;; waited += stepMs) {
+        if (condition())
+            return true;
+        if (waited >= timeoutMs)
+            return false;
+        QThread::msleep(static_cast<unsigned long>(stepMs));
+    }
+}
+
+// The id of a mapped window whose title matches the regular expression, or
+// an empty text when none appears within the time.
+inline QString waitForWindowNamed(const QString& titlePattern, int timeoutMs = 10000)
+{
+    QString found;
+    waitUntil(
+        [&] {
+            found = xdotool({"search", "--onlyvisible", "--name", titlePattern}, 5000).section('\n', 0, 0);
+            return !found.isEmpty();
+        },
+        timeoutMs);
+    return found;
+}
+
+inline QRect windowGeometry(const QString& window)
+{
+    QRect r;
+    for (const QString& line : xdotool({"getwindowgeometry", "--shell", window}).split('\n')) {
+        const QString key = line.section('=', 0, 0), value = line.section('=', 1);
+        if (key == "X") r.moveLeft(value.toInt());
+        if (key == "Y") r.moveTop(value.toInt());
+        if (key == "WIDTH") r.setWidth(value.toInt());
+        if (key == "HEIGHT") r.setHeight(value.toInt());
+    }
+    return r;
+}
+
+inline QString windowTitle(const QString& window)
+{
+    return xdotool({"getwindowname", window});
+}
+
+// The items of the clock's pop-up menu, top to bottom (separators left out).
+enum class ClockMenu { Alarme, ListeAlarmes, PlageHoraire, ListePlages, Options, Reduire, Quitter };
+
+// The real program, copied into a folder of the test's own so that its
+// settings file (VEXLO.INI beside it) belongs to the test.
+class RealClock : public ::testing::Test {
+protected:
+    QTemporaryDir dir;
+    QProcess clock;
+    QString window;
+
+    QString settingsPath() const { return dir.filePath(QStringLiteral("VEXLO.INI")); }
+
+    void writeSettings(const QByteArray& content) const
+    {
+        QFile f(settingsPath());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(content);
+    }
+
+    QByteArray readSettings() const
+    {
+        QFile f(settingsPath());
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+
+    // Starts the clock and waits for its window. fakeTime, when given, is a
+    // faketime(1) start moment such as "@2024-12-31 23:58:50": the program's
+    // clock starts there and runs on at the normal pace.
+    void startClock(const QString& fakeTime = {})
+    {
+        const QString program = dir.filePath(QStringLiteral("vexlo"));
+        if (!QFile::exists(program)) {
+            ASSERT_TRUE(QFile::copy(QStringLiteral(VEXLO_PROGRAM_PATH), program));
+        }
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("LC_ALL"), QStringLiteral("fr_FR.UTF-8"));
+        if (!fakeTime.isEmpty()) {
+            env.insert(QStringLiteral("LD_PRELOAD"), fakeTimeLibrary());
+            env.insert(QStringLiteral("FAKETIME"), fakeTime);
+            env.insert(QStringLiteral("FAKETIME_DONT_RESET"), QStringLiteral("1"));
+        }
+        clock.setProcessEnvironment(env);
+        clock.setProgram(program);
+        clock.setProcessChannelMode(QProcess::ForwardedChannels);
+        clock.start();
+        ASSERT_TRUE(clock.waitForStarted());
+        window = xdotool({"search", "--sync", "--onlyvisible", "--pid", QString::number(clock.processId()),
+                          "--name", "^(VEXLO|Quarn.*)$"})
+                     .section('\n', 0, 0);
+        ASSERT_FALSE(window.isEmpty()) << "the clock window did not appear";
+    }
+
+    static QString fakeTimeLibrary()
+    {
+        for (const QString& candidate : {QStringLiteral("/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1"),
+                                         QStringLiteral("/usr/lib/aarch64-linux-gnu/faketime/libfaketime.so.1"),
+                                         QStringLiteral("/usr/lib/faketime/libfaketime.so.1")})
+            if (QFile::exists(candidate))
+                return candidate;
+        ADD_FAILURE() << "libfaketime is not installed";
+        return {};
+    }
+
+    void TearDown() override
+    {
+        if (clock.state() != QProcess::NotRunning) {
+            clock.kill();
+            clock.waitForFinished();
+        }
+    }
+
+    QRect geometry() { return windowGeometry(window); }
+
+    // Right-clicks the middle of the clock and waits for the pop-up menu.
+    void openMenu()
+    {
+        const QRect g = geometry();
+        const int before = static_cast<int>(visibleWindows(clock.processId()).size());
+        xdotool({"mousemove", QString::number(g.center().x()), QString::number(g.center().y()), "click", "3"});
+        ASSERT_TRUE(waitUntil([&] { return visibleWindows(clock.processId()).size() > before; }))
+            << "no pop-up menu";
+    }
+
+    // Opens the pop-up menu and picks an item with the keyboard.
+    void chooseMenuItem(ClockMenu item)
+    {
+        openMenu();
+        QStringList keys{QStringLiteral("key")};
+        for (int i = 0; i <= static_cast<int>(item); ++i)
+            keys << QStringLiteral("Down");
+        keys << QStringLiteral("Return");
+        xdotool(keys);
+    }
+
+    // Types text into the focused control of the active window.
+    static void type(const QString& text) { xdotool({"type", "--delay", "30", text}); }
+    static void key(const QString& keys) { xdotool({"key", keys}); }
+};
+
+} // namespace vexlo::testing
