@@ -5,6 +5,9 @@
 #include <algorithm>
 #include <functional>
 #include <limits>
+#include <optional>
+#include <utility>
+#include <vector>
 
 namespace vexlo {
 
@@ -37,19 +40,39 @@ QString colourKey(int n)
     return QStringLiteral("COULEUR%1").arg(n, 2, 10, QLatin1Char('0'));
 }
 
-// The keys in file order, each with its way to the field.
-struct IntegerKey {
+// The 25 keys in file order, each with its way to its field.
+struct SettingsKey {
     QString name;
-    std::function<std::int32_t&(ClockSettingsRecord&)> field;
+    std::function<std::int32_t&(ClockSettingsRecord&)> integer; // empty for a text key
+    QString ClockSettingsRecord::*text = nullptr;
 };
 
-std::vector<IntegerKey> integerKeysBefore()
+std::vector<SettingsKey> makeSettingsKeys()
 {
-    std::vector<IntegerKey> keys;
-    keys.push_back({QStringLiteral("SIZE"), [](ClockSettingsRecord& s) -> std::int32_t& { return s.SIZE; }});
+    const auto integer = [](const QString& name, std::int32_t ClockSettingsRecord::*field) {
+        return SettingsKey{name, [field](ClockSettingsRecord& s) -> std::int32_t& { return s.*field; }, nullptr};
+    };
+    const auto text = [](const QString& name, QString ClockSettingsRecord::*field) {
+        return SettingsKey{name, {}, field};
+    };
+    std::vector<SettingsKey> keys;
+    keys.push_back(integer(QStringLiteral("SIZE"), &ClockSettingsRecord::SIZE));
     for (int n = 1; n <= 16; ++n)
-        keys.push_back({colourKey(n), [n](ClockSettingsRecord& s) -> std::int32_t& { return s.COULEUR[n]; }});
-    keys.push_back({QStringLiteral("FOND"), [](ClockSettingsRecord& s) -> std::int32_t& { return s.FOND; }});
+        keys.push_back({colourKey(n), [n](ClockSettingsRecord& s) -> std::int32_t& { return s.COULEUR[n]; }, nullptr});
+    keys.push_back(integer(QStringLiteral("FOND"), &ClockSettingsRecord::FOND));
+    keys.push_back(text(QStringLiteral("BITMAP"), &ClockSettingsRecord::BITMAP));
+    keys.push_back(integer(QStringLiteral("POSX"), &ClockSettingsRecord::POSX));
+    keys.push_back(integer(QStringLiteral("POSY"), &ClockSettingsRecord::POSY));
+    keys.push_back(integer(QStringLiteral("RAYON"), &ClockSettingsRecord::RAYON));
+    keys.push_back(text(QStringLiteral("WAV"), &ClockSettingsRecord::WAV));
+    keys.push_back(integer(QStringLiteral("SON"), &ClockSettingsRecord::SON));
+    keys.push_back(integer(QStringLiteral("DATE"), &ClockSettingsRecord::DATE));
+    return keys;
+}
+
+const std::vector<SettingsKey>& settingsKeys()
+{
+    static const std::vector<SettingsKey> keys = makeSettingsKeys();
     return keys;
 }
 
@@ -62,12 +85,6 @@ int hexDigit(QChar c)
     if (c >= QLatin1Char('A') && c <= QLatin1Char('F'))
         return c.unicode() - 'A' + 10;
     return -1;
-}
-
-std::int32_t readInteger(const IniFile& file, const QString& key, std::int32_t fallback)
-{
-    std::int32_t value = 0;
-    return ParseSettingsInteger(file.readString(Section, key), value) ? value : fallback;
 }
 
 } // namespace
@@ -150,20 +167,28 @@ QString SettingsFilePath(const QString& programDirectory)
     return dir + QStringLiteral("/VEXLO.INI");
 }
 
-ClockSettingsRecord LoadClockSettings(const QString& path)
+ClockSettingsRecord ReadClockSettings(const IniFile& file)
 {
-    const IniFile file(path);
+    const std::vector<SettingsKey>& keys = settingsKeys();
+    QStringList names;
+    for (const SettingsKey& key : keys)
+        names << key.name;
+    const std::vector<std::optional<QString>> values = file.readStrings(Section, names);
+
     ClockSettingsRecord s;
-    ClockSettingsRecord defaults;
-    for (const IntegerKey& key : integerKeysBefore())
-        key.field(s) = readInteger(file, key.name, key.field(defaults));
-    s.BITMAP = file.readString(Section, QStringLiteral("BITMAP"));
-    s.POSX = readInteger(file, QStringLiteral("POSX"), defaults.POSX);
-    s.POSY = readInteger(file, QStringLiteral("POSY"), defaults.POSY);
-    s.RAYON = readInteger(file, QStringLiteral("RAYON"), defaults.RAYON);
-    s.WAV = file.readString(Section, QStringLiteral("WAV"));
-    s.SON = readInteger(file, QStringLiteral("SON"), defaults.SON);
-    s.DATE = readInteger(file, QStringLiteral("DATE"), defaults.DATE);
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        if (!values[i])
+            continue;
+        if (keys[i].text) {
+            // Never written by the program; other readers would split the line there.
+            if (!HoldsLineBreak(*values[i]))
+                s.*keys[i].text = *values[i];
+        } else {
+            std::int32_t value = 0;
+            if (ParseSettingsInteger(*values[i], value))
+                keys[i].integer(s) = value;
+        }
+    }
 
     s.FOND = std::clamp(s.FOND, 0, 1);
     s.SON = std::clamp(s.SON, 0, 2);
@@ -177,22 +202,24 @@ ClockSettingsRecord LoadClockSettings(const QString& path)
     return s;
 }
 
+ClockSettingsRecord LoadClockSettings(const QString& path)
+{
+    return ReadClockSettings(IniFile(path));
+}
+
+void WriteClockSettings(const ClockSettingsRecord& settings, IniFile& file)
+{
+    ClockSettingsRecord s = settings;
+    std::vector<std::pair<QString, QString>> entries;
+    for (const SettingsKey& key : settingsKeys())
+        entries.emplace_back(key.name, key.text ? s.*key.text : QString::number(key.integer(s)));
+    file.writeStrings(Section, entries);
+}
+
 void SaveClockSettings(const ClockSettingsRecord& settings, const QString& path)
 {
     IniFile file(path);
-    ClockSettingsRecord s = settings;
-    auto writeInt = [&](const QString& key, std::int32_t value) {
-        file.writeString(Section, key, QString::number(value));
-    };
-    for (const IntegerKey& key : integerKeysBefore())
-        writeInt(key.name, key.field(s));
-    file.writeString(Section, QStringLiteral("BITMAP"), s.BITMAP);
-    writeInt(QStringLiteral("POSX"), s.POSX);
-    writeInt(QStringLiteral("POSY"), s.POSY);
-    writeInt(QStringLiteral("RAYON"), s.RAYON);
-    file.writeString(Section, QStringLiteral("WAV"), s.WAV);
-    writeInt(QStringLiteral("SON"), s.SON);
-    writeInt(QStringLiteral("DATE"), s.DATE);
+    WriteClockSettings(settings, file);
 }
 
 } // namespace vexlo

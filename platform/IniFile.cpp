@@ -1,9 +1,10 @@
 #include "platform/IniFile.h"
 
-#include <QFile>
-#include <QSaveFile>
+#include "platform/RegularFile.h"
 
-#include <utility>
+#include <QByteArrayView>
+#include <QHash>
+#include <QSaveFile>
 
 namespace vexlo {
 
@@ -11,20 +12,112 @@ namespace {
 
 constexpr int MaxValueLength = 2047;
 
-QByteArray trimBlanks(const QByteArray& text)
+QByteArrayView trimBlanks(QByteArrayView text)
 {
-    int from = 0;
-    int to = text.size();
-    while (from < to && (text[from] == ' ' || text[from] == '\t'))
-        ++from;
-    while (to > from && (text[to - 1] == ' ' || text[to - 1] == '\t'))
-        --to;
-    return text.mid(from, to - from);
+    while (!text.isEmpty() && (text.front() == ' ' || text.front() == '\t'))
+        text = text.sliced(1);
+    while (!text.isEmpty() && (text.back() == ' ' || text.back() == '\t'))
+        text.chop(1);
+    return text;
 }
 
-bool sameName(const QString& a, const QString& b)
+bool isQuote(char c)
 {
-    return a.compare(b, Qt::CaseInsensitive) == 0;
+    return c == '"' || c == '\'';
+}
+
+// One line of the content: its text without the line ending, and where the
+// line (ending included) lies in the content.
+struct Line {
+    QByteArrayView text;
+    qsizetype begin;
+    qsizetype end;
+};
+
+// Calls visit for each line in order until it answers false.
+template <typename Visit>
+void forEachLine(const QByteArray& content, Visit visit)
+{
+    qsizetype start = 0;
+    while (start < content.size()) {
+        qsizetype nl = content.indexOf('\n', start);
+        const qsizetype end = nl < 0 ? content.size() : nl + 1;
+        qsizetype textEnd = nl < 0 ? content.size() : nl;
+        if (nl >= 0 && textEnd > start && content[textEnd - 1] == '\r')
+            --textEnd;
+        if (!visit(Line{QByteArrayView(content).sliced(start, textEnd - start), start, end}))
+            return;
+        start = end;
+    }
+}
+
+// The section name when the line is a section header.
+std::optional<QByteArrayView> sectionName(QByteArrayView text)
+{
+    const QByteArrayView t = trimBlanks(text);
+    if (!t.startsWith('['))
+        return std::nullopt;
+    const qsizetype close = t.indexOf(']');
+    if (close < 0)
+        return std::nullopt;
+    return trimBlanks(t.sliced(1, close - 1));
+}
+
+struct KeyLine {
+    QByteArrayView key;
+    QByteArrayView value;
+};
+
+std::optional<KeyLine> keyLine(QByteArrayView text)
+{
+    const QByteArrayView t = trimBlanks(text);
+    if (t.isEmpty() || t.startsWith(';') || t.startsWith('#'))
+        return std::nullopt;
+    const qsizetype eq = t.indexOf('=');
+    if (eq < 0)
+        return std::nullopt;
+    return KeyLine{trimBlanks(t.first(eq)), trimBlanks(t.sliced(eq + 1))};
+}
+
+QString foldedName(QByteArrayView name)
+{
+    return QString::fromUtf8(name).toCaseFolded();
+}
+
+bool sameSection(QByteArrayView name, const QString& wanted)
+{
+    return QString::fromUtf8(name).compare(wanted, Qt::CaseInsensitive) == 0;
+}
+
+// Index of each wanted key by its folded name; the first of duplicates wins.
+QHash<QString, int> keyIndex(const QStringList& keys)
+{
+    QHash<QString, int> index;
+    for (qsizetype i = keys.size() - 1; i >= 0; --i)
+        index.insert(keys[i].toCaseFolded(), static_cast<int>(i));
+    return index;
+}
+
+QString decodeValue(QByteArrayView raw)
+{
+    if (raw.size() >= 2 && isQuote(raw.front()) && raw.back() == raw.front())
+        raw = raw.sliced(1, raw.size() - 2);
+    return QString::fromUtf8(raw).left(MaxValueLength);
+}
+
+// What a value must be written as so that reading gives it back: between
+// double quotes when trimming would eat blanks at its ends or when it is
+// itself enclosed in quotes that reading would strip.
+QByteArray encodeValue(const QString& value)
+{
+    const QByteArray bytes = value.toUtf8();
+    if (bytes.isEmpty())
+        return bytes;
+    const auto blank = [](char c) { return c == ' ' || c == '\t'; };
+    const bool enclosed = bytes.size() >= 2 && isQuote(bytes.front()) && bytes.back() == bytes.front();
+    if (blank(bytes.front()) || blank(bytes.back()) || enclosed)
+        return '"' + bytes + '"';
+    return bytes;
 }
 
 } // namespace
@@ -34,151 +127,205 @@ IniWriteError::IniWriteError(const QString& path)
 {
 }
 
+IniRefusal::IniRefusal(const QString& message) : std::runtime_error(message.toStdString()) {}
+
+bool HoldsLineBreak(const QString& text)
+{
+    return text.contains(QLatin1Char('\n')) || text.contains(QLatin1Char('\r'));
+}
+
 IniFile::IniFile(QString path) : path_(std::move(path))
 {
-    QFile file(path_);
-    if (!file.open(QIODevice::ReadOnly))
+    RegularFile file(path_);
+    switch (file.status()) {
+    case RegularFile::Status::Missing:
+        source_ = Source::Missing;
         return;
-    const QByteArray content = file.readAll();
-    qsizetype start = 0;
-    if (content.startsWith("\xEF\xBB\xBF")) {
-        byteOrderMark_ = content.left(3);
-        start = 3;
+    case RegularFile::Status::NotRegular:
+        source_ = Source::NotRegular;
+        return;
+    case RegularFile::Status::Unreadable:
+        source_ = Source::Unreadable;
+        return;
+    case RegularFile::Status::Open:
+        break;
     }
-    bool endingChosen = false;
-    while (start < content.size()) {
-        const qsizetype nl = content.indexOf('\n', start);
-        if (nl < 0) {
-            lines_.push_back({content.mid(start), {}});
-            break;
-        }
-        const bool crlf = nl > start && content[nl - 1] == '\r';
-        const qsizetype textEnd = crlf ? nl - 1 : nl;
-        lines_.push_back({content.mid(start, textEnd - start), crlf ? QByteArray("\r\n") : QByteArray("\n")});
-        if (!endingChosen) {
-            newline_ = lines_.back().ending;
-            endingChosen = true;
-        }
-        start = nl + 1;
+    if (file.size() > MaxSize) {
+        source_ = Source::TooLarge;
+        return;
     }
+    std::optional<QByteArray> content = file.readAll(MaxSize);
+    if (!content) {
+        source_ = Source::Unreadable; // a read failed, or the file grew past the bound meanwhile
+        return;
+    }
+    source_ = Source::Read;
+    content_ = std::move(*content);
+    if (content_.startsWith("\xEF\xBB\xBF")) {
+        byteOrderMark_ = content_.first(3);
+        content_.remove(0, 3);
+    }
+    const qsizetype nl = content_.indexOf('\n');
+    if (nl > 0 && content_[nl - 1] == '\r')
+        newline_ = "\r\n";
 }
 
-bool IniFile::isSectionHeader(const QByteArray& text, QString* name)
+std::vector<std::optional<QString>> IniFile::readStrings(const QString& section, const QStringList& keys) const
 {
-    const QByteArray t = trimBlanks(text);
-    if (!t.startsWith('['))
-        return false;
-    const qsizetype close = t.indexOf(']');
-    if (close < 0)
-        return false;
-    if (name)
-        *name = QString::fromUtf8(trimBlanks(t.mid(1, close - 1)));
-    return true;
-}
-
-bool IniFile::splitKey(const QByteArray& text, QString* key, QByteArray* value)
-{
-    const QByteArray t = trimBlanks(text);
-    if (t.isEmpty() || t.startsWith(';') || t.startsWith('#'))
-        return false;
-    const qsizetype eq = t.indexOf('=');
-    if (eq < 0)
-        return false;
-    *key = QString::fromUtf8(trimBlanks(t.left(eq)));
-    if (value)
-        *value = trimBlanks(t.mid(eq + 1));
-    return true;
-}
-
-int IniFile::findSection(const QString& section) const
-{
-    QString name;
-    for (std::size_t i = 0; i < lines_.size(); ++i)
-        if (isSectionHeader(lines_[i].text, &name) && sameName(name, section))
-            return static_cast<int>(i);
-    return -1;
-}
-
-int IniFile::sectionEnd(int headerIndex) const
-{
-    std::size_t i = static_cast<std::size_t>(headerIndex) + 1;
-    while (i < lines_.size() && !isSectionHeader(lines_[i].text))
-        ++i;
-    return static_cast<int>(i);
-}
-
-int IniFile::findKey(int headerIndex, const QString& key) const
-{
-    const int end = sectionEnd(headerIndex);
-    QString name;
-    for (int i = headerIndex + 1; i < end; ++i)
-        if (splitKey(lines_[static_cast<std::size_t>(i)].text, &name, nullptr) && sameName(name, key))
-            return i;
-    return -1;
+    std::vector<std::optional<QString>> values(static_cast<std::size_t>(keys.size()));
+    const QHash<QString, int> wanted = keyIndex(keys);
+    bool inSection = false;
+    ++passes_;
+    forEachLine(content_, [&](const Line& line) {
+        if (const auto name = sectionName(line.text)) {
+            if (inSection)
+                return false; // only the first matching section counts
+            inSection = sameSection(*name, section);
+            return true;
+        }
+        if (!inSection)
+            return true;
+        if (const auto entry = keyLine(line.text)) {
+            const auto found = wanted.constFind(foldedName(entry->key));
+            if (found != wanted.cend() && !values[static_cast<std::size_t>(*found)])
+                values[static_cast<std::size_t>(*found)] = decodeValue(entry->value);
+        }
+        return true;
+    });
+    return values;
 }
 
 QString IniFile::readString(const QString& section, const QString& key, const QString& fallback) const
 {
-    const int header = findSection(section);
-    if (header < 0)
-        return fallback;
-    const int index = findKey(header, key);
-    if (index < 0)
-        return fallback;
-    QString name;
-    QByteArray raw;
-    splitKey(lines_[static_cast<std::size_t>(index)].text, &name, &raw);
-    if (raw.size() >= 2 && (raw.front() == '"' || raw.front() == '\'') && raw.back() == raw.front())
-        raw = raw.mid(1, raw.size() - 2);
-    return QString::fromUtf8(raw).left(MaxValueLength);
+    return readStrings(section, {key}).front().value_or(fallback);
+}
+
+void IniFile::refuseToReplace() const
+{
+    const QString prefix = QStringLiteral("Le fichier de paramètres %1 ").arg(path_);
+    const QString suffix = QStringLiteral(" : il n'a pas été remplacé et vos paramètres ne sont pas enregistrés.");
+    switch (source_) {
+    case Source::Missing:
+    case Source::Read:
+        return;
+    case Source::NotRegular:
+        throw IniRefusal(prefix + QStringLiteral("n'est pas un fichier ordinaire") + suffix);
+    case Source::TooLarge:
+        throw IniRefusal(prefix + QStringLiteral("dépasse %1 Mo").arg(MaxSize / (1024 * 1024)) + suffix);
+    case Source::Unreadable:
+        throw IniRefusal(prefix + QStringLiteral("ne peut pas être lu") + suffix);
+    }
+}
+
+void IniFile::writeStrings(const QString& section, const std::vector<std::pair<QString, QString>>& entries)
+{
+    refuseToReplace();
+    QStringList keys;
+    qsizetype added = 0;
+    for (const auto& [key, value] : entries) {
+        if (HoldsLineBreak(value))
+            throw IniRefusal(QStringLiteral("La valeur de %1 contient un saut de ligne : vos paramètres ne sont pas "
+                                            "enregistrés.")
+                                 .arg(key));
+        keys << key;
+        added += key.size() + value.size() * 3 + 8;
+    }
+    const QHash<QString, int> wanted = keyIndex(keys);
+    std::vector<bool> written(entries.size(), false);
+
+    QByteArray out;
+    out.reserve(content_.size() + added + section.size() + 8);
+    const auto entryLine = [&](std::size_t i) { return entries[i].first.toUtf8() + '=' + encodeValue(entries[i].second); };
+    const auto endLastLine = [&] {
+        if (!out.isEmpty() && !out.endsWith('\n'))
+            out += newline_;
+    };
+    const auto addMissing = [&] {
+        for (std::size_t i = 0; i < entries.size(); ++i)
+            if (!written[i]) {
+                endLastLine();
+                out += entryLine(i) + newline_;
+                written[i] = true;
+            }
+    };
+
+    enum class Where { Before, Inside, After } where = Where::Before;
+    // Blank lines at the end of the section go after the keys added to it.
+    qsizetype blanksFrom = -1;
+    bool lastLineBlank = true;
+    ++passes_;
+    forEachLine(content_, [&](const Line& line) {
+        const QByteArrayView whole = QByteArrayView(content_).sliced(line.begin, line.end - line.begin);
+        lastLineBlank = trimBlanks(line.text).isEmpty();
+        if (const auto name = sectionName(line.text)) {
+            if (where == Where::Inside) {
+                addMissing();
+                if (blanksFrom >= 0)
+                    out += QByteArrayView(content_).sliced(blanksFrom, line.begin - blanksFrom);
+                blanksFrom = -1;
+                where = Where::After;
+            } else if (where == Where::Before && sameSection(*name, section)) {
+                where = Where::Inside;
+            }
+            out += whole;
+            return true;
+        }
+        if (where != Where::Inside) {
+            out += whole;
+            return true;
+        }
+        if (lastLineBlank) {
+            if (blanksFrom < 0)
+                blanksFrom = line.begin;
+            return true;
+        }
+        if (blanksFrom >= 0)
+            out += QByteArrayView(content_).sliced(blanksFrom, line.begin - blanksFrom);
+        blanksFrom = -1;
+        if (const auto entry = keyLine(line.text)) {
+            const auto found = wanted.constFind(foldedName(entry->key));
+            if (found != wanted.cend() && !written[static_cast<std::size_t>(*found)]) {
+                const auto i = static_cast<std::size_t>(*found);
+                out += entryLine(i);
+                out += QByteArrayView(content_).sliced(line.begin + line.text.size(),
+                                                       line.end - line.begin - line.text.size());
+                written[i] = true;
+                return true;
+            }
+        }
+        out += whole;
+        return true;
+    });
+    if (where == Where::Inside) {
+        addMissing();
+        if (blanksFrom >= 0)
+            out += QByteArrayView(content_).sliced(blanksFrom);
+    } else if (where == Where::Before) {
+        endLastLine();
+        if (!lastLineBlank)
+            out += newline_;
+        out += '[' + section.toUtf8() + ']' + newline_;
+        addMissing();
+    }
+    replaceFile(out);
+    content_ = std::move(out);
+    source_ = Source::Read;
 }
 
 void IniFile::writeString(const QString& section, const QString& key, const QString& value)
 {
-    std::vector<Line> before = lines_;
-    const QByteArray entry = key.toUtf8() + '=' + value.toUtf8();
-    const int header = findSection(section);
-    if (header >= 0) {
-        const int index = findKey(header, key);
-        if (index >= 0) {
-            lines_[static_cast<std::size_t>(index)].text = entry;
-        } else {
-            // After the section's last non-blank line.
-            int at = sectionEnd(header);
-            while (at > header + 1 && trimBlanks(lines_[static_cast<std::size_t>(at - 1)].text).isEmpty())
-                --at;
-            Line& previous = lines_[static_cast<std::size_t>(at - 1)];
-            if (previous.ending.isEmpty())
-                previous.ending = newline_;
-            lines_.insert(lines_.begin() + at, Line{entry, newline_});
-        }
-    } else {
-        if (!lines_.empty()) {
-            if (lines_.back().ending.isEmpty())
-                lines_.back().ending = newline_;
-            if (!trimBlanks(lines_.back().text).isEmpty())
-                lines_.push_back({{}, newline_});
-        }
-        lines_.push_back({'[' + section.toUtf8() + ']', newline_});
-        lines_.push_back({entry, newline_});
-    }
-    try {
-        flush();
-    } catch (...) {
-        lines_ = std::move(before);
-        throw;
-    }
+    writeStrings(section, {{key, value}});
 }
 
-void IniFile::flush() const
+void IniFile::replaceFile(const QByteArray& content)
 {
-    QByteArray content = byteOrderMark_;
-    for (const Line& line : lines_)
-        content += line.text + line.ending;
+    // No direct-write fallback: writing over the file in place could leave
+    // half of it behind if the program stopped on the way.
     QSaveFile file(path_);
-    file.setDirectWriteFallback(true);
-    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() || !file.commit())
+    if (!file.open(QIODevice::WriteOnly) || file.write(byteOrderMark_) != byteOrderMark_.size()
+        || file.write(content) != content.size() || !file.commit())
         throw IniWriteError(path_);
+    ++rewrites_;
 }
 
 } // namespace vexlo

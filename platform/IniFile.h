@@ -2,13 +2,16 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
+#include <optional>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 namespace vexlo {
 
-// Raised when a key cannot be written; the message is "Unable to write to <path>".
+// Raised when the file cannot be written; the message is "Unable to write to <path>".
 class IniWriteError : public std::runtime_error {
 public:
     explicit IniWriteError(const QString& path);
@@ -18,43 +21,78 @@ private:
     QString path_;
 };
 
+// Raised, before anything is written, when a write would lose what the file
+// holds or could not be read back as given. The message is in French.
+class IniRefusal : public std::runtime_error {
+public:
+    explicit IniRefusal(const QString& message);
+};
+
+// A text holding "\n" or "\r": other readers of the file take either for the
+// end of the line, so such a text never goes into the file.
+bool HoldsLineBreak(const QString& text);
+
 // An INI file with the private-profile rules: section and key names match
 // without regard to letter case, the first matching section and key win,
 // values are trimmed of surrounding blanks (and of one pair of enclosing
-// quotes), and writing one key rewrites that key's line only, keeping every
-// other line, section, key and comment byte for byte. Text is UTF-8.
+// quotes), and writing keys rewrites their lines only, keeping every other
+// line, section, key and comment byte for byte. Text is UTF-8.
+//
+// The file is read once, when the object is made. Only a regular file of at
+// most MaxSize bytes is read; anything else reads as empty and is refused by
+// writes, which would otherwise replace it. Each read or write of keys is one
+// pass over the content, and each write replaces the file once, through a
+// temporary file renamed over it, so the file on disk is always either the
+// old one or the new one.
 class IniFile {
 public:
-    // Reads the file if it exists; a missing or unreadable file reads as empty.
+    static constexpr qint64 MaxSize = 16 * 1024 * 1024;
+
+    enum class Source {
+        Missing,    // nothing at the path: a write creates the file
+        Read,
+        NotRegular, // a FIFO, a device, a folder...
+        TooLarge,
+        Unreadable,
+    };
+
     explicit IniFile(QString path);
 
     const QString& path() const { return path_; }
+    Source source() const { return source_; }
 
     // The value, at most 2047 characters; fallback when the key is missing.
     QString readString(const QString& section, const QString& key, const QString& fallback = {}) const;
 
-    // Sets one key, creating the section and the key when missing, and writes
-    // the whole file back at once. Throws IniWriteError when the file cannot
-    // be written; the file on disk is then left as it was.
+    // The values of several keys of one section, in the order of keys;
+    // nothing for a missing key.
+    std::vector<std::optional<QString>> readStrings(const QString& section, const QStringList& keys) const;
+
+    // Sets the keys, creating the section and the keys when missing, and
+    // replaces the file once. A value with blanks at its ends, or that would
+    // lose enclosing quotes, is written between double quotes so that it
+    // reads back as given. Throws IniRefusal (the file is not one this object
+    // may replace, or a value holds a line break) or IniWriteError; the file
+    // on disk is then left as it was.
+    void writeStrings(const QString& section, const std::vector<std::pair<QString, QString>>& entries);
     void writeString(const QString& section, const QString& key, const QString& value);
 
-private:
-    struct Line {
-        QByteArray text;   // without its line ending
-        QByteArray ending; // "\n", "\r\n" or empty for a last line without one
-    };
+    // Work done so far, for tests and measurements: passes over the content
+    // and files written.
+    int passes() const { return passes_; }
+    int rewrites() const { return rewrites_; }
 
-    static bool isSectionHeader(const QByteArray& text, QString* name = nullptr);
-    static bool splitKey(const QByteArray& text, QString* key, QByteArray* value);
-    int findSection(const QString& section) const;
-    int sectionEnd(int headerIndex) const;
-    int findKey(int headerIndex, const QString& key) const;
-    void flush() const;
+private:
+    void refuseToReplace() const;
+    void replaceFile(const QByteArray& content);
 
     QString path_;
-    std::vector<Line> lines_;
-    QByteArray newline_ = "\n";
+    Source source_ = Source::Missing;
+    QByteArray content_;       // after any byte order mark
     QByteArray byteOrderMark_; // a UTF-8 mark the file began with, kept as it was
+    QByteArray newline_ = "\n";
+    mutable int passes_ = 0;
+    int rewrites_ = 0;
 };
 
 } // namespace vexlo

@@ -183,16 +183,69 @@ TEST_F(SavePrompt, YesWritesTheSettings)
     EXPECT_EQ(LoadClockSettings(path()).SIZE, 300);
 }
 
-TEST_F(SavePrompt, UnwritableFileRaisesTheErrorWithItsPath)
+TEST_F(SavePrompt, AFolderInTheFilesPlaceIsNotReplacedAndTheSaveIsRefused)
 {
     ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("VEXLO.INI")));
     state.SettingsChangeCount = 1;
     try {
         AskToSaveSettings(state, answer(true));
         FAIL() << "no error";
-    } catch (const IniWriteError& error) {
-        EXPECT_EQ(QString::fromUtf8(error.what()), QStringLiteral("Unable to write to ") + path());
+    } catch (const IniRefusal& refusal) {
+        EXPECT_TRUE(QString::fromUtf8(refusal.what()).startsWith(QStringLiteral("Le fichier de paramètres ") + path()));
     }
+    EXPECT_TRUE(QFileInfo(path()).isDir());
+}
+
+TEST_F(SettingsFile, TextsWithBlanksQuotesAndAccentsComeBackAsTheyWere)
+{
+    ClockSettingsRecord s;
+    s.BITMAP = QStringLiteral(" /images/été 2024/\"chat\" noir.jpg ");
+    s.WAV = QStringLiteral("'/sons/cloche à vache.wav'");
+    SaveClockSettings(s, path());
+    EXPECT_EQ(LoadClockSettings(path()), s);
+}
+
+TEST_F(SettingsFile, TextsHoldingALineBreakAreNeitherReadNorWritten)
+{
+    write("[QUARN]\nSIZE=200\nWAV=/sons/a\rSON=0.wav\n");
+    const ClockSettingsRecord read = LoadClockSettings(path());
+    EXPECT_EQ(read.SIZE, 200);
+    EXPECT_TRUE(read.WAV.isEmpty());
+
+    ClockSettingsRecord s;
+    s.BITMAP = QStringLiteral("/images/a\nSIZE=360\n.jpg");
+    EXPECT_THROW(SaveClockSettings(s, path()), IniRefusal);
+    EXPECT_EQ(LoadClockSettings(path()).SIZE, 200);
+}
+
+// A file of several megabytes, most of it another program's: reading the 25
+// keys is one pass over it and saving them one pass and one rewrite, which
+// changes their lines and nothing else.
+TEST_F(SettingsFile, SeveralMegabyteFileIsLoadedAndSavedInOnePass)
+{
+    QByteArray filler;
+    for (int i = 0; filler.size() < 6 * 1024 * 1024; ++i)
+        filler += "[Autre" + QByteArray::number(i) + "]\r\n; commentaire\r\ncle=" + QByteArray(60, 'v') + "\r\n\r\n";
+    write(filler + "[QUARN]\r\nSIZE=200\r\nWAV=/sons/a.wav\r\nPERSO=garde\r\n\r\n[Fin]\r\nx=1\r\n");
+
+    IniFile file(path());
+    ClockSettingsRecord s = ReadClockSettings(file);
+    EXPECT_EQ(file.passes(), 1);
+    EXPECT_EQ(s.SIZE, 200);
+    EXPECT_EQ(s.WAV, "/sons/a.wav");
+
+    s.SIZE = 240;
+    WriteClockSettings(s, file);
+    EXPECT_EQ(file.passes(), 2);
+    EXPECT_EQ(file.rewrites(), 1);
+
+    const QByteArray saved = read();
+    ASSERT_TRUE(saved.startsWith(filler));
+    const QByteArray quarn = saved.mid(filler.size());
+    EXPECT_TRUE(quarn.startsWith("[QUARN]\r\nSIZE=240\r\nWAV=/sons/a.wav\r\nPERSO=garde\r\nCOULEUR01=8421504\r\n"));
+    EXPECT_TRUE(quarn.endsWith("SON=1\r\nDATE=1\r\n\r\n[Fin]\r\nx=1\r\n"));
+    EXPECT_EQ(quarn.count("\r\n"), 1 + 25 + 1 + 3); // header, our keys, PERSO, the rest
+    EXPECT_EQ(LoadClockSettings(path()), s);
 }
 
 } // namespace

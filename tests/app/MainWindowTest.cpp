@@ -225,7 +225,9 @@ TEST_F(MainWindow, FailedSaveShowsTheErrorAndKeepsTheClockRunning)
     answerYes = true;
     EXPECT_FALSE(form->close());
     EXPECT_TRUE(form->isVisible());
-    EXPECT_EQ(errors, QStringList{QStringLiteral("Unable to write to ") + dir.filePath(QStringLiteral("VEXLO.INI"))});
+    // A folder is not a settings file the save may replace.
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_TRUE(errors.front().startsWith(QStringLiteral("Le fichier de paramètres ") + dir.filePath(QStringLiteral("VEXLO.INI"))));
     EXPECT_TRUE(form->Timer1()->isActive());
     EXPECT_TRUE(form->Timer2()->isActive());
     // A later close asks again.

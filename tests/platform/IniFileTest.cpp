@@ -4,6 +4,10 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <functional>
+
+#include <sys/stat.h>
+
 #include "support/SettingsFolder.h"
 
 #include <gtest/gtest.h>
@@ -80,18 +84,105 @@ TEST_F(IniFileTest, MissingSectionAndFileAreCreated)
     EXPECT_EQ(read(), QByteArray("[Other]\nA=1\n\n[QUARN]\nSIZE=180\n"));
 }
 
-TEST_F(IniFileTest, FailedWriteRaisesTheMessageAndLeavesTheFile)
+TEST_F(IniFileTest, FailedWriteRaisesTheMessageAndLeavesThePlace)
 {
-    // A folder in the file's place cannot be written, not even by root.
-    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("VEXLO.INI")));
-    IniFile ini(path());
+    // A regular file where a folder should be: nothing can be created below it, not even by root.
+    write("[QUARN]\nSIZE=200\n");
+    IniFile ini(path() + QStringLiteral("/VEXLO.INI"));
+    EXPECT_EQ(ini.source(), IniFile::Source::Missing);
     try {
-        ini.writeString("QUARN", "SIZE", "200");
+        ini.writeString("QUARN", "SIZE", "220");
         FAIL() << "no error";
     } catch (const IniWriteError& error) {
-        EXPECT_EQ(QString::fromUtf8(error.what()), QStringLiteral("Unable to write to ") + path());
+        EXPECT_EQ(QString::fromUtf8(error.what()), QStringLiteral("Unable to write to ") + ini.path());
     }
-    EXPECT_TRUE(QFileInfo(path()).isDir());
+    EXPECT_EQ(read(), QByteArray("[QUARN]\nSIZE=200\n"));
+}
+
+// Whatever lies at the path, reading it never blocks and never takes more
+// than the bound; a file that was not read is never replaced.
+TEST_F(IniFileTest, OnlyRegularFilesWithinTheBoundAreReadAndReplaced)
+{
+    struct Case {
+        const char* name;
+        std::function<void(const QString&)> make;
+        IniFile::Source source;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"folder", [](const QString& p) { ASSERT_TRUE(QDir().mkdir(p)); }, IniFile::Source::NotRegular,
+         "n'est pas un fichier ordinaire"},
+        {"FIFO", [](const QString& p) { ASSERT_EQ(::mkfifo(QFile::encodeName(p).constData(), 0600), 0); },
+         IniFile::Source::NotRegular, "n'est pas un fichier ordinaire"},
+        {"link to the zero device", [](const QString& p) { ASSERT_TRUE(QFile::link("/dev/zero", p)); },
+         IniFile::Source::NotRegular, "n'est pas un fichier ordinaire"},
+        {"over the bound",
+         [](const QString& p) {
+             QFile f(p);
+             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+             ASSERT_TRUE(f.write("[QUARN]\nSIZE=200\n") > 0);
+             ASSERT_TRUE(f.resize(IniFile::MaxSize + 1)); // sparse: costs no disk
+         },
+         IniFile::Source::TooLarge, "dépasse 16 Mo"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString place = dir.filePath(QString::fromLatin1(c.name));
+        c.make(place);
+        const QFileInfo before(place);
+        IniFile ini(place);
+        EXPECT_EQ(ini.source(), c.source);
+        EXPECT_EQ(ini.readString("QUARN", "SIZE", "none"), "none");
+        try {
+            ini.writeString("QUARN", "SIZE", "220");
+            ADD_FAILURE() << "no refusal";
+        } catch (const IniRefusal& refusal) {
+            EXPECT_EQ(QString::fromUtf8(refusal.what()),
+                      QStringLiteral("Le fichier de paramètres ") + place + QLatin1Char(' ') + QString::fromUtf8(c.reason)
+                          + QStringLiteral(" : il n'a pas été remplacé et vos paramètres ne sont pas enregistrés."));
+        }
+        const QFileInfo after(place);
+        EXPECT_EQ(after.isSymLink(), before.isSymLink());
+        EXPECT_EQ(after.isDir(), before.isDir());
+        EXPECT_EQ(after.size(), before.size());
+    }
+}
+
+TEST_F(IniFileTest, ValuesReadBackExactlyAsWritten)
+{
+    const QString values[] = {
+        QStringLiteral("  /sons/réveil du matin.wav  "),
+        QStringLiteral("\t/images/ça.jpg"),
+        QStringLiteral("\"entre guillemets\""),
+        QStringLiteral("'apostrophes'"),
+        QStringLiteral("\"\""),
+        QStringLiteral("\""),
+        QStringLiteral("l'été \"indien\""),
+        QStringLiteral("Ωμέγα ✓ 時計"),
+        QString(),
+    };
+    for (const QString& value : values) {
+        SCOPED_TRACE(value.toStdString());
+        IniFile(path()).writeString("QUARN", "WAV", value);
+        EXPECT_EQ(IniFile(path()).readString("QUARN", "WAV", "missing"), value);
+    }
+    // Quoting is only used where reading would change the value.
+    IniFile(path()).writeString("QUARN", "WAV", QStringLiteral(" a b "));
+    IniFile(path()).writeString("QUARN", "BITMAP", QStringLiteral("/a b/c.jpg"));
+    EXPECT_EQ(read(), QByteArray("[QUARN]\nWAV=\" a b \"\nBITMAP=/a b/c.jpg\n"));
+}
+
+TEST_F(IniFileTest, LineBreaksNeverReachTheFile)
+{
+    const QByteArray before = "[QUARN]\nSIZE=200\n";
+    write(before);
+    IniFile ini(path());
+    for (const QString& value : {QStringLiteral("/a.jpg\nSIZE=120"), QStringLiteral("/a.jpg\rSIZE=120")}) {
+        SCOPED_TRACE(value.toStdString());
+        EXPECT_TRUE(HoldsLineBreak(value));
+        EXPECT_THROW(ini.writeStrings("QUARN", {{"SIZE", "220"}, {"BITMAP", value}}), IniRefusal);
+        EXPECT_EQ(read(), before);
+    }
 }
 
 } // namespace
