@@ -1,6 +1,8 @@
 #include "options/PictureLoader.h"
 
 #include "options/JpegDecoder.h"
+#include "platform/IniFile.h"
+#include "platform/RegularFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -8,6 +10,7 @@
 #include <QImageReader>
 
 #include <sys/statvfs.h>
+#include <unistd.h>
 
 namespace vexlo {
 
@@ -33,13 +36,17 @@ bool LoadPicture(const QString& path, QImage& picture, QString& picturePath, con
     picturePath = path;
     if (path.isEmpty())
         return false;
+    if (HoldsLineBreak(path)) {
+        report(QStringLiteral("Fichier refusé, son chemin contient un saut de ligne : ") + path);
+        return false;
+    }
     const QChar letter = path.front();
     if (!DriveReady(letter, path)) {
         report(QStringLiteral("Lecteur ") + letter + QStringLiteral(" non prêt"));
         return false;
     }
     const QFileInfo info(path);
-    if (!info.exists() || info.isDir()) {
+    if (!info.exists()) {
         report(QStringLiteral("Impossible de trouver le fichier ") + path);
         return false;
     }
@@ -50,9 +57,15 @@ bool LoadPicture(const QString& path, QImage& picture, QString& picturePath, con
     const QString extension = dot < 0 ? QString() : name.mid(dot).toUpper();
 
     if (extension == QLatin1String(".BMP")) {
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly))
+        RegularFile regular(path);
+        if (regular.status() != RegularFile::Status::Open)
             throw PictureOpenError(path);
+        QFile file;
+        const int fd = regular.release();
+        if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+            ::close(fd);
+            throw PictureOpenError(path);
+        }
         QImageReader reader(&file, "bmp");
         QImage image = reader.read();
         if (image.isNull()) {
@@ -63,12 +76,12 @@ bool LoadPicture(const QString& path, QImage& picture, QString& picturePath, con
         return true;
     }
     if (extension == QLatin1String(".JPG") || extension == QLatin1String(".JPEG")) {
-        if (!QFileInfo(path).isReadable())
+        JpegDecoding jpeg = DecodeJpegFile(path);
+        if (jpeg.outcome == JpegOutcome::Unreadable)
             throw PictureOpenError(path);
-        QImage image = DecodeJpegFile(path);
-        if (image.isNull())
+        if (jpeg.outcome != JpegOutcome::Decoded)
             return false;
-        picture = std::move(image);
+        picture = std::move(jpeg.image);
         return true;
     }
     return false;

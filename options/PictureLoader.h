@@ -22,7 +22,11 @@ bool DriveReady(QChar first, const QString& path);
 
 // Loads the BMP or JPEG file at path into picture, telling the user through
 // report when it cannot (at most one message). The path is stored in
-// picturePath first, whatever the outcome.
+// picturePath first, whatever the outcome. A path holding a line break is
+// refused with a message: the settings file could not keep it. Only regular
+// files are read: anything else (a FIFO, a device, a folder) is refused at
+// once with PictureOpenError, as a file that cannot be opened. A JPEG beyond
+// DefaultJpegLimits() is rejected like one the decoder refuses.
 bool LoadPicture(const QString& path, QImage& picture, QString& picturePath, const MessageReporter& report);
 
 } // namespace vexlo

@@ -1,7 +1,13 @@
 #include "options/PictureLoader.h"
 
+#include "options/JpegDecoder.h"
+#include "support/HostileFiles.h"
+
 #include <QFile>
+#include <QDir>
 #include <QImage>
+#include <QImageReader>
+#include <QImageWriter>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -40,9 +46,14 @@ protected:
 
 TEST_F(PictureLoader, ReadsBmpAndJpegAtTheirOwnSizeWhateverTheCaseOfTheExtension)
 {
+    QImage source(QSize(64, 48), QImage::Format_RGB32);
+    source.fill(qRgb(200, 30, 40));
+    QImageWriter progressive(dir.filePath(QStringLiteral("progressive.jpg")), "jpeg");
+    progressive.setProgressiveScanWrite(true);
+    ASSERT_TRUE(progressive.write(source));
     for (const auto& [name, format] : {std::pair{"photo.Jpeg", "JPG"}, std::pair{"photo.JPG", "JPG"},
-                                       std::pair{"image.bmp", "BMP"}}) {
-        const QString path = image(QString::fromLatin1(name), format);
+                                       std::pair{"image.bmp", "BMP"}, std::pair{"progressive.jpg", ""}}) {
+        const QString path = *format ? image(QString::fromLatin1(name), format) : dir.filePath(QString::fromLatin1(name));
         EXPECT_TRUE(load(path)) << name;
         EXPECT_EQ(picture.size(), QSize(64, 48)) << name;
         EXPECT_EQ(stored, path);
@@ -72,6 +83,9 @@ TEST_F(PictureLoader, RefusedFilesAreReportedAsTheyShouldBe)
         {notBmp, QStringLiteral("Erreur lecture fichier ") + notBmp, false},
         {notJpeg, QString(), false},
         {gif, QString(), false},
+        {dir.filePath(QStringLiteral("a\nb.jpg")),
+         QStringLiteral("Fichier refusé, son chemin contient un saut de ligne : ") + dir.filePath(QStringLiteral("a\nb.jpg")),
+         true},
     };
     for (const Case& c : cases) {
         picture = QImage(5, 5, QImage::Format_RGB32);
@@ -80,6 +94,67 @@ TEST_F(PictureLoader, RefusedFilesAreReportedAsTheyShouldBe)
         EXPECT_EQ(stored, c.path);
         EXPECT_EQ(messages, c.message.isEmpty() ? QStringList() : QStringList{c.message}) << c.path.toStdString();
         EXPECT_EQ(picture.size(), c.pictureKept ? QSize(5, 5) : QSize(0, 0)) << c.path.toStdString();
+    }
+}
+
+// Anything but a regular file is refused at once, without waiting on it, as a
+// file that cannot be opened; a file of another kind is not even opened.
+TEST_F(PictureLoader, PlacesThatAreNotFilesAreRefusedWithoutBlocking)
+{
+    ASSERT_TRUE(testing::makeFifo(dir.filePath(QStringLiteral("tube.jpg"))));
+    ASSERT_TRUE(testing::makeFifo(dir.filePath(QStringLiteral("tube.bmp"))));
+    ASSERT_TRUE(testing::makeFifo(dir.filePath(QStringLiteral("tube.gif"))));
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), dir.filePath(QStringLiteral("zero.jpg"))));
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), dir.filePath(QStringLiteral("zero.bmp"))));
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("dossier.jpg")));
+    for (const char* name : {"tube.jpg", "tube.bmp", "zero.jpg", "zero.bmp", "dossier.jpg"}) {
+        SCOPED_TRACE(name);
+        const QString path = dir.filePath(QString::fromLatin1(name));
+        EXPECT_THROW(load(path), PictureOpenError);
+        EXPECT_TRUE(messages.isEmpty());
+        EXPECT_EQ(stored, path);
+    }
+    EXPECT_FALSE(load(dir.filePath(QStringLiteral("tube.gif"))));
+}
+
+TEST_F(PictureLoader, JpegsAreHeldToTheBoundOfQtsImageReaders)
+{
+    EXPECT_EQ(DefaultJpegLimits().maxImageBytes, qint64(QImageReader::allocationLimit()) * 1024 * 1024);
+    const QString path = image(QStringLiteral("photo.jpg"), "JPG", {64, 48});
+    EXPECT_EQ(DecodeJpegFile(path, {64 * 48 * 4, 256}).outcome, JpegOutcome::Decoded);
+    const JpegDecoding over = DecodeJpegFile(path, {64 * 48 * 4 - 1, 256});
+    EXPECT_EQ(over.outcome, JpegOutcome::TooLarge);
+    EXPECT_TRUE(over.image.isNull());
+}
+
+// Made as a hostile user makes them: a header promising a picture of tens of
+// gigabytes, a progressive picture of thousands of empty scans. Each is
+// refused before it costs (the header before any pixel, the scans at the
+// first beyond the limit) and reported like any JPEG the decoder rejects.
+TEST_F(PictureLoader, HostileJpegsAreRejectedBeforeTheyCost)
+{
+    const int scanLimit = DefaultJpegLimits().maxScans;
+    struct Case {
+        const char* name;
+        QByteArray content;
+        JpegOutcome outcome;
+    };
+    const Case cases[] = {
+        {"60000x60000.jpg", testing::hugeJpeg(60000, 60000), JpegOutcome::TooLarge},
+        {"20000x20000.jpg", testing::hugeJpeg(20000, 20000), JpegOutcome::TooLarge},
+        {"20000-scans.jpg", testing::manyScanJpeg(20000), JpegOutcome::TooManyScans},
+        {"one-scan-too-many.jpg", testing::manyScanJpeg(scanLimit + 1), JpegOutcome::TooManyScans},
+        {"as-many-scans-as-allowed.jpg", testing::manyScanJpeg(scanLimit), JpegOutcome::Decoded},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_LT(c.content.size(), 256 * 1024);
+        const QString path = file(QString::fromLatin1(c.name), c.content);
+        EXPECT_EQ(DecodeJpegFile(path).outcome, c.outcome);
+        picture = QImage(5, 5, QImage::Format_RGB32);
+        EXPECT_EQ(load(path), c.outcome == JpegOutcome::Decoded);
+        EXPECT_TRUE(messages.isEmpty());
+        EXPECT_EQ(picture.size(), c.outcome == JpegOutcome::Decoded ? QSize(512, 512) : QSize(0, 0));
     }
 }
 
