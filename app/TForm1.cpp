@@ -6,6 +6,7 @@
 #include "app/ClockStartup.h"
 #include "app/SaveSettingsPrompt.h"
 #include "options/TForm4.h"
+#include "platform/ErrorReportingApplication.h"
 #include "platform/MessageBoxes.h"
 #include "platform/Now.h"
 #include "platform/PaintBox.h"
@@ -118,10 +119,11 @@ void TForm1::FormCreate(const QString& programDirectory)
 void TForm1::closeEvent(QCloseEvent* event)
 {
     // Closing goes on only once FormClose has run to its end; a failed save
-    // leaves the window open.
-    event->ignore();
-    FormClose();
-    event->accept();
+    // is shown here and leaves the window open.
+    if (RunReportingFailures([this] { FormClose(); }))
+        event->accept();
+    else
+        event->ignore();
 }
 
 void TForm1::FormClose()

@@ -17,6 +17,19 @@ std::function<void(const QString&)>& presenterSlot()
 }
 } // namespace
 
+bool RunReportingFailures(const std::function<void()>& handler)
+{
+    try {
+        handler();
+        return true;
+    } catch (const std::exception& error) {
+        ErrorReportingApplication::present(QString::fromUtf8(error.what()));
+    } catch (...) {
+        ErrorReportingApplication::present(QStringLiteral("Erreur inattendue"));
+    }
+    return false;
+}
+
 ErrorReportingApplication::ErrorReportingApplication(int& argc, char** argv) : QApplication(argc, argv) {}
 
 void ErrorReportingApplication::setErrorPresenter(std::function<void(const QString&)> presenter)
@@ -36,14 +49,9 @@ void ErrorReportingApplication::present(const QString& message)
 
 bool ErrorReportingApplication::notify(QObject* receiver, QEvent* event)
 {
-    try {
-        return QApplication::notify(receiver, event);
-    } catch (const std::exception& error) {
-        present(QString::fromUtf8(error.what()));
-    } catch (...) {
-        present(QStringLiteral("Erreur inattendue"));
-    }
-    return false;
+    bool handled = false;
+    RunReportingFailures([&] { handled = QApplication::notify(receiver, event); });
+    return handled;
 }
 
 } // namespace vexlo

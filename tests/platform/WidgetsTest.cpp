@@ -5,6 +5,7 @@
 #include "platform/SpinButton.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QMessageBox>
 #include <QSignalSpy>
@@ -72,6 +73,27 @@ TEST(ErrorReportingApplication, ShowsAnEscapingExceptionAndGoesOn)
     QTest::mousePress(&widget, Qt::LeftButton);
     ErrorReportingApplication::setErrorPresenter({});
     EXPECT_EQ(shown, (QStringList{"Unable to write to /x/VEXLO.INI", "Unable to write to /x/VEXLO.INI"}));
+}
+
+TEST(ErrorReportingApplication, AFailingHandlerIsShownWhereItFails)
+{
+    QStringList shown;
+    ErrorReportingApplication::setErrorPresenter([&](const QString& text) { shown << text; });
+    EXPECT_TRUE(RunReportingFailures([] {}));
+    EXPECT_FALSE(RunReportingFailures([] { throw std::runtime_error("Unable to write to /x/VEXLO.INI"); }));
+    EXPECT_FALSE(RunReportingFailures([] { throw 42; }));
+
+    QAction action;
+    bool checkedSeen = false;
+    QObject::connect(&action, &QAction::triggered, ReportingFailures([&](bool checked) {
+                         checkedSeen = checked;
+                         throw std::runtime_error("dans le menu");
+                     }));
+    action.setCheckable(true);
+    action.trigger();
+    ErrorReportingApplication::setErrorPresenter({});
+    EXPECT_TRUE(checkedSeen);
+    EXPECT_EQ(shown, (QStringList{"Unable to write to /x/VEXLO.INI", "Erreur inattendue", "dans le menu"}));
 }
 
 // Answers the next modal box with the button whose text is given, after
