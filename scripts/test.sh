@@ -1,9 +1,19 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs every test through CTest.
-# Tests of the real window start their own Xvfb server.
+# Installs what is missing, builds and runs every test through CTest; then
+# builds everything again with AddressSanitizer and UndefinedBehaviorSanitizer
+# into build-asan/ and runs every test there as well. Tests of the real window
+# start their own Xvfb server. Fails as soon as either run fails.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 scripts/build.sh
-cd build
+(cd build && ctest --output-on-failure -j 2)
+
+cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1" \
+      -DVEXLO_SANITIZE=ON >/dev/null
+cmake --build build-asan -j "$(nproc)"
+export ASAN_OPTIONS="detect_leaks=1:check_initialization_order=1:strict_init_order=1"
+export LSAN_OPTIONS="suppressions=$PWD/tests/sanitizer/lsan.supp:print_suppressions=0"
+export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+cd build-asan
 ctest --output-on-failure -j 2

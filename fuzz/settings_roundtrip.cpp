@@ -1,0 +1,39 @@
+// Load, save, load: whatever the file held, the settings read back as they
+// were, and a second save changes nothing.
+
+#include "FuzzFolder.h"
+#include "app/ClockSettings.h"
+#include "platform/IniFile.h"
+
+#include <cstdlib>
+
+namespace {
+
+QByteArray content(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        std::abort();
+    return file.readAll();
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    using namespace vexlo;
+    const QString path = vexlo::fuzz::writeInput(QStringLiteral("VEXLO.INI"), data, size);
+    const ClockSettingsRecord first = LoadClockSettings(path);
+    IniFile file(path);
+    WriteClockSettings(first, file);
+    if (file.passes() != 1 || file.rewrites() != 1)
+        std::abort();
+    const QByteArray saved = content(path);
+    const ClockSettingsRecord second = LoadClockSettings(path);
+    if (!(second == first))
+        std::abort();
+    SaveClockSettings(second, path);
+    if (content(path) != saved)
+        std::abort();
+    return 0;
+}
