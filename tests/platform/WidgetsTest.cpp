@@ -58,19 +58,28 @@ TEST(ShapeWidget, PaintsItsOutlineAndFillAndReportsPresses)
     EXPECT_EQ(pressed.at(0).at(1).toPoint(), QPoint(5, 6));
 }
 
-class Throwing : public QWidget {
-protected:
-    void mousePressEvent(QMouseEvent*) override { throw std::runtime_error("Unable to write to /x/VEXLO.INI"); }
+// Only the last resort for a handler that does not catch its own failures:
+// an exception through Qt's input dispatch leaks what Qt was holding, so the
+// net is shown with a plain event of its own.
+class Throwing : public QObject {
+public:
+    bool event(QEvent* event) override
+    {
+        if (event->type() == QEvent::User)
+            throw std::runtime_error("Unable to write to /x/VEXLO.INI");
+        return QObject::event(event);
+    }
 };
 
 TEST(ErrorReportingApplication, ShowsAnEscapingExceptionAndGoesOn)
 {
     QStringList shown;
     ErrorReportingApplication::setErrorPresenter([&](const QString& text) { shown << text; });
-    Throwing widget;
-    widget.show();
-    QTest::mousePress(&widget, Qt::LeftButton);
-    QTest::mousePress(&widget, Qt::LeftButton);
+    Throwing receiver;
+    QEvent first(QEvent::User);
+    QEvent second(QEvent::User);
+    EXPECT_FALSE(QCoreApplication::sendEvent(&receiver, &first));
+    EXPECT_FALSE(QCoreApplication::sendEvent(&receiver, &second));
     ErrorReportingApplication::setErrorPresenter({});
     EXPECT_EQ(shown, (QStringList{"Unable to write to /x/VEXLO.INI", "Unable to write to /x/VEXLO.INI"}));
 }
