@@ -3,6 +3,7 @@
 // A scratch folder for the whole fuzzing run, and the input written into it
 // as the file the program would read.
 
+#include <QDir>
 #include <QFile>
 #include <QString>
 #include <QTemporaryDir>
@@ -15,7 +16,10 @@ namespace vexlo::fuzz {
 
 inline const QTemporaryDir& folder()
 {
-    static const QTemporaryDir dir;
+    // In memory where there is such a place: the settings file is synced on every save.
+    static const QTemporaryDir dir(QDir(QStringLiteral("/dev/shm")).exists()
+                                       ? QStringLiteral("/dev/shm/vexlo-fuzz-XXXXXX")
+                                       : QDir::tempPath() + QStringLiteral("/vexlo-fuzz-XXXXXX"));
     return dir;
 }
 

@@ -19,7 +19,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     using namespace vexlo;
-    for (const QString name : {QStringLiteral("picture.bmp"), QStringLiteral("picture.jpg")}) {
+    for (const QString& name : {QStringLiteral("picture.bmp"), QStringLiteral("picture.jpg")}) {
         const QString path = fuzz::writeInput(name, data, size);
         QImage picture(8, 8, QImage::Format_RGB32);
         QString stored;
