@@ -1,16 +1,106 @@
 #include "ranges/TForm7.h"
 
+#include "alarms/Talarm.h"
+#include "platform/ShapeWidget.h"
+#include "platform/SpinButton.h"
+#include "ranges/RangeStepping.h"
+#include "ranges/RangeTableEdits.h"
+#include "ranges/RangeTimeText.h"
+#include "state/ClockState.h"
 #include "ui_TForm7.h"
 
+#include <QShowEvent>
+
 namespace vexlo {
+
+namespace {
+constexpr int ChosenOutline = 3;
+constexpr int PlainOutline = 1;
+} // namespace
 
 TForm7::TForm7(ClockState& state, QWidget* parent)
     : QDialog(parent), ui(std::make_unique<Ui::TForm7>()), state_(state)
 {
     ui->setupUi(this);
     setFixedSize(size());
+    move(DesignedPosition);
+
+    const std::pair<SpinButton*, std::pair<void (*)(TimeRange&), void (*)(TimeRange&)>> arrows[] = {
+        {ui->Spinh1, {StepStartHourDown, StepStartHourUp}},
+        {ui->SpinMN1, {StepStartMinuteDown, StepStartMinuteUp}},
+        {ui->SpinH2, {StepEndHourDown, StepEndHourUp}},
+        {ui->SpinMn2, {StepEndMinuteDown, StepEndMinuteUp}},
+    };
+    for (const auto& [spin, steps] : arrows) {
+        connect(spin, &SpinButton::downClick, this, [this, down = steps.first] { step(down); });
+        connect(spin, &SpinButton::upClick, this, [this, up = steps.second] { step(up); });
+    }
+
+    swatches_ = {ui->Shape1, ui->Shape2, ui->Shape3, ui->Shape4,
+                 ui->Shape5, ui->Shape6, ui->Shape7, ui->Shape8};
+    for (std::size_t n = 0; n < swatches_.size(); ++n) {
+        ShapeWidget* swatch = swatches_[n];
+        swatch->setBrushColour(AlarmCodeColour(static_cast<std::int32_t>(n)));
+        swatch->setPenWidth(n == 0 ? ChosenOutline : PlainOutline);
+        connect(swatch, &ShapeWidget::mouseDown, this, [this, swatch] { Shape1MouseDown(swatch); });
+    }
+
+    connect(ui->BitBtn4, &QPushButton::clicked, this, &QDialog::accept);
+    connect(ui->BitBtn5, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 TForm7::~TForm7() = default;
+
+void TForm7::showEvent(QShowEvent* event)
+{
+    // Only when the program opens it: coming back from another program must
+    // not undo the colour the user picked.
+    if (!event->spontaneous())
+        FormActivate();
+    QDialog::showEvent(event);
+}
+
+void TForm7::FormActivate()
+{
+    ShowStartTime();
+    ShowEndTime();
+    Shape1MouseDown(ui->Shape1);
+}
+
+TimeRange* TForm7::editedRange()
+{
+    return LastRange(state_.TimeRangeTable);
+}
+
+void TForm7::ShowStartTime()
+{
+    if (const TimeRange* range = editedRange())
+        ui->Edit1->setText(EditorTimeText(range->StartHour, range->StartMinute));
+}
+
+void TForm7::ShowEndTime()
+{
+    if (const TimeRange* range = editedRange())
+        ui->Edit2->setText(EditorTimeText(range->EndHour, range->EndMinute));
+}
+
+void TForm7::step(void (*stepper)(TimeRange&))
+{
+    TimeRange* range = editedRange();
+    if (!range)
+        return;
+    stepper(*range);
+    ShowStartTime();
+    ShowEndTime();
+}
+
+void TForm7::Shape1MouseDown(ShapeWidget* sender)
+{
+    for (ShapeWidget* swatch : swatches_)
+        swatch->setPenWidth(PlainOutline);
+    sender->setPenWidth(ChosenOutline);
+    if (TimeRange* range = editedRange())
+        range->RangeColour = sender->brushColour();
+}
 
 } // namespace vexlo
