@@ -190,6 +190,12 @@ protected:
         xdotool(keys);
     }
 
+    // Clicks a point of the screen with a mouse button (1 left, 3 right).
+    static void clickAt(const QPoint& at, int button = 1)
+    {
+        xdotool({"mousemove", QString::number(at.x()), QString::number(at.y()), "click", QString::number(button)});
+    }
+
     // Types text into the focused control of the active window.
     static void type(const QString& text) { xdotool({"type", "--delay", "30", text}); }
     static void key(const QString& keys) { xdotool({"key", keys}); }

@@ -1,0 +1,86 @@
+// Time ranges in the real program: added from the menu, drawn on the dial,
+// deleted from the list while the list is open.
+
+#include "support/RealClock.h"
+
+#include <QElapsedTimer>
+
+namespace vexlo {
+namespace {
+
+using namespace vexlo::testing;
+
+const QRgb Lime = qRgb(0, 255, 0);
+
+class RangeJourney : public RealClock {
+protected:
+    void SetUp() override { startClock(); }
+
+    // Pixels of the colour on the clock as the screen shows it.
+    int onDial(QRgb colour)
+    {
+        const QImage dial = grabScreen(QRect(geometry().topLeft(), QSize(180, 180)));
+        int count = 0;
+        for (int y = 0; y < dial.height(); ++y)
+            for (int x = 0; x < dial.width(); ++x)
+                if (dial.pixel(x, y) == colour)
+                    ++count;
+        return count;
+    }
+
+    // Waits until the window's area of the screen is painted, so that clicks
+    // reach controls that exist.
+    static bool painted(const QString& window)
+    {
+        return waitUntil(
+            [&] {
+                const QImage area = grabScreen(windowGeometry(window));
+                return !area.isNull() && area.pixel(area.width() / 2, area.height() - 2) != qRgb(0, 0, 0);
+            },
+            15000);
+    }
+
+    bool shown(const QString& window) { return visibleWindows(clock.processId()).contains(window); }
+};
+
+TEST_F(RangeJourney, ARangeAddedFromTheMenuIsDrawnAndGoesWhenDeletedFromTheList)
+{
+    ASSERT_TRUE(waitUntil([&] { return onDial(qRgb(0, 0, 0)) < 180 * 180 / 2; }, 15000)) << "no frame shown";
+    EXPECT_EQ(onDial(Lime), 0);
+
+    chooseMenuItem(ClockMenu::PlageHoraire);
+    const QString editor = waitForWindowNamed("^Vexlo Plage horaire$", 15000);
+    ASSERT_FALSE(editor.isEmpty()) << "the range editor did not open";
+    const QPoint e = windowGeometry(editor).topLeft();
+    EXPECT_EQ(e, QPoint(200, 108));
+    ASSERT_TRUE(painted(editor));
+    clickAt(e + QPoint(119 + 19 * 5 + 11, 110)); // the lime swatch
+    clickAt(e + QPoint(173 + 46, 168 + 14));    // OK
+    ASSERT_TRUE(waitUntil([&] { return !shown(editor); }, 15000)) << "the editor stayed open";
+
+    // Two arcs of a third of the dial, with their strokes.
+    ASSERT_TRUE(waitUntil([&] { return onDial(Lime) > 300; }, 15000)) << "no lime arc on the dial";
+
+    chooseMenuItem(ClockMenu::ListePlages);
+    const QString list = waitForWindowNamed("^Vexlo Liste des plages horaires$", 15000);
+    ASSERT_FALSE(list.isEmpty()) << "the range list did not open";
+    const QPoint l = windowGeometry(list).topLeft();
+    EXPECT_EQ(l, QPoint(256, 130));
+    ASSERT_TRUE(painted(list));
+    EXPECT_EQ(grabScreen(QRect(l + QPoint(236 + 12, 52 + 12), QSize(1, 1))).pixel(0, 0), Lime)
+        << "row 1's colour box";
+
+    QElapsedTimer sinceDelete;
+    clickAt(l + QPoint(276 + 36, 52 + 12)); // row 1's "Supprimer"
+    sinceDelete.start();
+    ASSERT_TRUE(waitUntil([&] { return onDial(Lime) == 0; }, 15000, 50)) << "the arc stayed on the dial";
+    std::cout << "[ figure ] arc gone " << sinceDelete.elapsed() << " ms after the click" << std::endl;
+    EXPECT_TRUE(shown(list)) << "the list closed by itself";
+
+    clickAt(l + QPoint(142 + 38, 196 + 16)); // OK
+    EXPECT_TRUE(waitUntil([&] { return !shown(list); }, 15000));
+    EXPECT_EQ(clock.state(), QProcess::Running);
+}
+
+} // namespace
+} // namespace vexlo
