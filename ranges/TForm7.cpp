@@ -10,6 +10,7 @@
 #include "ui_TForm7.h"
 
 #include <QShowEvent>
+#include <QStyle>
 
 namespace vexlo {
 
@@ -25,15 +26,17 @@ TForm7::TForm7(ClockState& state, QWidget* parent)
     setFixedSize(size());
     move(DesignedPosition);
 
-    const std::pair<SpinButton*, std::pair<void (*)(TimeRange&), void (*)(TimeRange&)>> arrows[] = {
-        {ui->Spinh1, {StepStartHourDown, StepStartHourUp}},
-        {ui->SpinMN1, {StepStartMinuteDown, StepStartMinuteUp}},
-        {ui->SpinH2, {StepEndHourDown, StepEndHourUp}},
-        {ui->SpinMn2, {StepEndMinuteDown, StepEndMinuteUp}},
+    struct Arrows {
+        SpinButton* spin;
+        void (*down)(TimeRange&);
+        void (*up)(TimeRange&);
     };
-    for (const auto& [spin, steps] : arrows) {
-        connect(spin, &SpinButton::downClick, this, [this, down = steps.first] { step(down); });
-        connect(spin, &SpinButton::upClick, this, [this, up = steps.second] { step(up); });
+    for (const Arrows& a : {Arrows{ui->Spinh1, StepStartHourDown, StepStartHourUp},
+                            Arrows{ui->SpinMN1, StepStartMinuteDown, StepStartMinuteUp},
+                            Arrows{ui->SpinH2, StepEndHourDown, StepEndHourUp},
+                            Arrows{ui->SpinMn2, StepEndMinuteDown, StepEndMinuteUp}}) {
+        connect(a.spin, &SpinButton::downClick, this, [this, down = a.down] { step(down); });
+        connect(a.spin, &SpinButton::upClick, this, [this, up = a.up] { step(up); });
     }
 
     swatches_ = {ui->Shape1, ui->Shape2, ui->Shape3, ui->Shape4,
@@ -45,6 +48,8 @@ TForm7::TForm7(ClockState& state, QWidget* parent)
         connect(swatch, &ShapeWidget::mouseDown, this, [this, swatch] { Shape1MouseDown(swatch); });
     }
 
+    ui->BitBtn4->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
+    ui->BitBtn5->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
     connect(ui->BitBtn4, &QPushButton::clicked, this, &QDialog::accept);
     connect(ui->BitBtn5, &QPushButton::clicked, this, &QDialog::reject);
 }

@@ -7,6 +7,7 @@
 #include "ui_TForm8.h"
 
 #include <QShowEvent>
+#include <QStyle>
 
 #include <algorithm>
 
@@ -35,6 +36,7 @@ TForm8::TForm8(ClockState& state, QWidget* parent)
     const QPushButton* deleteButtons[] = {ui->Button1, ui->Button2, ui->Button3, ui->Button4};
     for (std::int32_t row = 1; row <= 4; ++row)
         connect(deleteButtons[row - 1], &QPushButton::clicked, this, [this, row] { Button1Click(row); });
+    ui->BitBtn1->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
     connect(ui->BitBtn1, &QPushButton::clicked, this, &QDialog::accept);
 }
 
