@@ -41,6 +41,19 @@ protected:
     }
 
     bool shown(const QString& window) { return visibleWindows(clock.processId()).contains(window); }
+
+    // Picks a menu item and waits for the dialog it opens to be on the screen;
+    // an empty id when it does not come.
+    QString openDialog(ClockMenu item, const QString& title)
+    {
+        chooseMenuItem(item);
+        const QString dialog = waitForWindowNamed("^" + title + "$", 15000);
+        if (dialog.isEmpty() || !painted(dialog)) {
+            ADD_FAILURE() << title.toStdString() << " did not open";
+            return {};
+        }
+        return dialog;
+    }
 };
 
 TEST_F(RangeJourney, ARangeAddedFromTheMenuIsDrawnAndGoesWhenDeletedFromTheList)
@@ -48,12 +61,10 @@ TEST_F(RangeJourney, ARangeAddedFromTheMenuIsDrawnAndGoesWhenDeletedFromTheList)
     ASSERT_TRUE(waitUntil([&] { return onDial(qRgb(0, 0, 0)) < 180 * 180 / 2; }, 15000)) << "no frame shown";
     EXPECT_EQ(onDial(Lime), 0);
 
-    chooseMenuItem(ClockMenu::PlageHoraire);
-    const QString editor = waitForWindowNamed("^Vexlo Plage horaire$", 15000);
-    ASSERT_FALSE(editor.isEmpty()) << "the range editor did not open";
+    const QString editor = openDialog(ClockMenu::PlageHoraire, "Vexlo Plage horaire");
+    ASSERT_FALSE(editor.isEmpty());
     const QPoint e = windowGeometry(editor).topLeft();
     EXPECT_EQ(e, QPoint(200, 108));
-    ASSERT_TRUE(painted(editor));
     clickAt(e + QPoint(119 + 19 * 5 + 11, 110)); // the lime swatch
     clickAt(e + QPoint(173 + 46, 168 + 14));    // OK
     ASSERT_TRUE(waitUntil([&] { return !shown(editor); }, 15000)) << "the editor stayed open";
@@ -61,12 +72,10 @@ TEST_F(RangeJourney, ARangeAddedFromTheMenuIsDrawnAndGoesWhenDeletedFromTheList)
     // Two arcs of a third of the dial, with their strokes.
     ASSERT_TRUE(waitUntil([&] { return onDial(Lime) > 300; }, 15000)) << "no lime arc on the dial";
 
-    chooseMenuItem(ClockMenu::ListePlages);
-    const QString list = waitForWindowNamed("^Vexlo Liste des plages horaires$", 15000);
-    ASSERT_FALSE(list.isEmpty()) << "the range list did not open";
+    const QString list = openDialog(ClockMenu::ListePlages, "Vexlo Liste des plages horaires");
+    ASSERT_FALSE(list.isEmpty());
     const QPoint l = windowGeometry(list).topLeft();
     EXPECT_EQ(l, QPoint(256, 130));
-    ASSERT_TRUE(painted(list));
     EXPECT_EQ(grabScreen(QRect(l + QPoint(236 + 12, 52 + 12), QSize(1, 1))).pixel(0, 0), Lime)
         << "row 1's colour box";
 
