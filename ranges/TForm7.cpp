@@ -9,7 +9,6 @@
 #include "state/ClockState.h"
 #include "ui_TForm7.h"
 
-#include <QShowEvent>
 #include <QStyle>
 
 namespace vexlo {
@@ -20,7 +19,7 @@ constexpr int PlainOutline = 1;
 } // namespace
 
 TForm7::TForm7(ClockState& state, QWidget* parent)
-    : QDialog(parent), ui(std::make_unique<Ui::TForm7>()), state_(state)
+    : ActivatingDialog(parent), ui(std::make_unique<Ui::TForm7>()), state_(state)
 {
     ui->setupUi(this);
     setFixedSize(size());
@@ -55,15 +54,6 @@ TForm7::TForm7(ClockState& state, QWidget* parent)
 }
 
 TForm7::~TForm7() = default;
-
-void TForm7::showEvent(QShowEvent* event)
-{
-    // Only when the program opens it: coming back from another program must
-    // not undo the colour the user picked.
-    if (!event->spontaneous())
-        FormActivate();
-    QDialog::showEvent(event);
-}
 
 void TForm7::FormActivate()
 {

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QDialog>
+#include "platform/ActivatingDialog.h"
+
 #include <QPoint>
 
 #include <array>
@@ -18,7 +19,7 @@ struct TimeRange;
 
 // The time range editor: shapes the range added last in the clock's range
 // table while the clock keeps drawing it.
-class TForm7 : public QDialog {
+class TForm7 : public ActivatingDialog {
     Q_OBJECT
 public:
     // Where the editor opens on the screen.
@@ -27,11 +28,8 @@ public:
     explicit TForm7(ClockState& state, QWidget* parent = nullptr);
     ~TForm7() override;
 
-protected:
-    void showEvent(QShowEvent* event) override;
-
 private:
-    void FormActivate();
+    void FormActivate() override;
     void ShowStartTime();
     void ShowEndTime();
     void Shape1MouseDown(ShapeWidget* sender);

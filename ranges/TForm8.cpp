@@ -6,7 +6,6 @@
 #include "state/ClockState.h"
 #include "ui_TForm8.h"
 
-#include <QShowEvent>
 #include <QStyle>
 
 #include <algorithm>
@@ -25,7 +24,7 @@ void fillColourBox(QFrame* box, Colour colour)
 } // namespace
 
 TForm8::TForm8(ClockState& state, QWidget* parent)
-    : QDialog(parent), ui(std::make_unique<Ui::TForm8>()), state_(state)
+    : ActivatingDialog(parent), ui(std::make_unique<Ui::TForm8>()), state_(state)
 {
     ui->setupUi(this);
     setFixedSize(size());
@@ -41,13 +40,6 @@ TForm8::TForm8(ClockState& state, QWidget* parent)
 }
 
 TForm8::~TForm8() = default;
-
-void TForm8::showEvent(QShowEvent* event)
-{
-    if (!event->spontaneous())
-        FormActivate();
-    QDialog::showEvent(event);
-}
 
 void TForm8::FormActivate()
 {

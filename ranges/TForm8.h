@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QDialog>
+#include "platform/ActivatingDialog.h"
+
 #include <QPoint>
 
 #include <array>
@@ -20,16 +21,13 @@ struct ClockState;
 
 // The time range list: one row per range of the clock's range table, each
 // with its own "Supprimer" button. Every row is rewritten from the table.
-class TForm8 : public QDialog {
+class TForm8 : public ActivatingDialog {
     Q_OBJECT
 public:
     static constexpr QPoint DesignedPosition{256, 130};
 
     explicit TForm8(ClockState& state, QWidget* parent = nullptr);
     ~TForm8() override;
-
-protected:
-    void showEvent(QShowEvent* event) override;
 
 private:
     struct Row {
@@ -38,7 +36,7 @@ private:
         QFrame* colourBox;
     };
 
-    void FormActivate();
+    void FormActivate() override;
     void Button1Click(std::int32_t row);
     void ClearRangeRows();
     void ShowRangeRow(std::int32_t row);
