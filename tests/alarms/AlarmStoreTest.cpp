@@ -1,6 +1,7 @@
 #include "alarms/AlarmStore.h"
 #include "alarms/Talarm.h"
 #include "state/ClockState.h"
+#include "support/QtPrinters.h"
 
 #include <QSignalSpy>
 

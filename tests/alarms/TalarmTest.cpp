@@ -1,14 +1,8 @@
 #include "alarms/Talarm.h"
 #include "platform/TextLength.h"
+#include "support/QtPrinters.h"
 
 #include <gtest/gtest.h>
-
-#include <ostream>
-
-inline std::ostream& operator<<(std::ostream& os, const QDateTime& t)
-{
-    return os << t.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss.zzz")).toStdString();
-}
 
 namespace vexlo {
 namespace {
