@@ -38,8 +38,6 @@ TForm2::TForm2(ClockState& state, QWidget* parent)
         shape->setPenWidth(code == 0 ? ChosenOutline : PlainOutline);
         connect(shape, &ShapeWidget::mouseDown, this, [this, shape] { Shape1MouseDown(shape); });
     }
-    // Edit1 shows the chosen colour as its background.
-    ui->Edit1->setAutoFillBackground(true);
 
     connect(ui->BitBtn4, &QPushButton::clicked, this, &QDialog::accept);
     connect(ui->BitBtn5, &QPushButton::clicked, this, &QDialog::reject);
@@ -111,11 +109,11 @@ void TForm2::Shape1MouseDown(ShapeWidget* shape)
     for (ShapeWidget* each : shapes_)
         each->setPenWidth(PlainOutline);
     const Colour fill = shape->brushColour();
-    QPalette colours = ui->Edit1->palette();
-    colours.setColor(QPalette::Text, QColor::fromRgb(rgbToQRgb(AlarmTextColourOn(fill))));
-    colours.setColor(QPalette::Base, QColor::fromRgb(rgbToQRgb(fill)));
-    colours.setColor(QPalette::Window, QColor::fromRgb(rgbToQRgb(fill)));
-    ui->Edit1->setPalette(colours);
+    // A style sheet of its own, since the skin's sheet would override palette
+    // colours.
+    ui->Edit1->setStyleSheet(QStringLiteral("QLineEdit { background-color: %1; color: %2; }")
+                                 .arg(QColor::fromRgb(rgbToQRgb(fill)).name(),
+                                      QColor::fromRgb(rgbToQRgb(AlarmTextColourOn(fill))).name()));
     shape->setPenWidth(ChosenOutline);
     state_.EditAlarm->ColourCode = static_cast<std::int32_t>(std::find(shapes_.begin(), shapes_.end(), shape)
                                                              - shapes_.begin());
