@@ -40,14 +40,12 @@ protected:
             15000);
     }
 
-    bool shown(const QString& window) { return visibleWindows(clock.processId()).contains(window); }
-
     // Picks a menu item and waits for the dialog it opens to be on the screen;
     // an empty id when it does not come.
     QString openDialog(ClockMenu item, const QString& title)
     {
         chooseMenuItem(item);
-        const QString dialog = waitForWindowNamed("^" + title + "$", 15000);
+        const QString dialog = waitForDialog(title);
         if (dialog.isEmpty() || !painted(dialog)) {
             ADD_FAILURE() << title.toStdString() << " did not open";
             return {};
@@ -67,7 +65,7 @@ TEST_F(RangeJourney, ARangeAddedFromTheMenuIsDrawnAndGoesWhenDeletedFromTheList)
     EXPECT_EQ(e, QPoint(200, 108));
     clickAt(e + QPoint(119 + 19 * 5 + 11, 110)); // the lime swatch
     clickAt(e + QPoint(173 + 46, 168 + 14));    // OK
-    ASSERT_TRUE(waitUntil([&] { return !shown(editor); }, 15000)) << "the editor stayed open";
+    ASSERT_TRUE(waitUntilClosed(editor)) << "the editor stayed open";
 
     // Two arcs of a third of the dial, with their strokes.
     ASSERT_TRUE(waitUntil([&] { return onDial(Lime) > 300; }, 15000)) << "no lime arc on the dial";
@@ -84,10 +82,10 @@ TEST_F(RangeJourney, ARangeAddedFromTheMenuIsDrawnAndGoesWhenDeletedFromTheList)
     sinceDelete.start();
     ASSERT_TRUE(waitUntil([&] { return onDial(Lime) == 0; }, 15000, 50)) << "the arc stayed on the dial";
     std::cout << "[ figure ] arc gone " << sinceDelete.elapsed() << " ms after the click" << std::endl;
-    EXPECT_TRUE(shown(list)) << "the list closed by itself";
+    EXPECT_TRUE(visibleWindows(clock.processId()).contains(list)) << "the list closed by itself";
 
     clickAt(l + QPoint(142 + 38, 196 + 16)); // OK
-    EXPECT_TRUE(waitUntil([&] { return !shown(list); }, 15000));
+    EXPECT_TRUE(waitUntilClosed(list));
     EXPECT_EQ(clock.state(), QProcess::Running);
 }
 
