@@ -2,6 +2,7 @@
 
 #include "platform/MessageBoxes.h"
 
+#include <QFont>
 #include <QMessageBox>
 
 #include <exception>
@@ -30,7 +31,13 @@ bool RunReportingFailures(const std::function<void()>& handler)
     return false;
 }
 
-ErrorReportingApplication::ErrorReportingApplication(int& argc, char** argv) : QApplication(argc, argv) {}
+ErrorReportingApplication::ErrorReportingApplication(int& argc, char** argv) : QApplication(argc, argv)
+{
+    // The windows name the classic dialog font; fontconfig has no metric twin
+    // for it and would fall back on a much wider face, so columns laid out
+    // for it would overlap.
+    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
+}
 
 void ErrorReportingApplication::setErrorPresenter(std::function<void(const QString&)> presenter)
 {
