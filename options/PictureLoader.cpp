@@ -19,6 +19,12 @@ PictureOpenError::PictureOpenError(const QString& path)
 {
 }
 
+QString LineBreakRefusal(const QString& path)
+{
+    return HoldsLineBreak(path) ? QStringLiteral("Fichier refusé, son chemin contient un saut de ligne : ") + path
+                                : QString();
+}
+
 bool DriveReady(QChar first, const QString& path)
 {
     if (first != QLatin1Char('/'))
@@ -36,8 +42,8 @@ bool LoadPicture(const QString& path, QImage& picture, QString& picturePath, con
     picturePath = path;
     if (path.isEmpty())
         return false;
-    if (HoldsLineBreak(path)) {
-        report(QStringLiteral("Fichier refusé, son chemin contient un saut de ligne : ") + path);
+    if (const QString refusal = LineBreakRefusal(path); !refusal.isEmpty()) {
+        report(refusal);
         return false;
     }
     const QChar letter = path.front();

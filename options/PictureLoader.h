@@ -16,6 +16,11 @@ public:
     explicit PictureOpenError(const QString& path);
 };
 
+// The message refusing a chosen file (a picture, a sound) whose path holds a
+// line break, which the settings file could not keep; empty when the path is
+// fine.
+QString LineBreakRefusal(const QString& path);
+
 // True when the drive that a path starting with this character lies on can
 // be read. Paths start with "/"; any other first character names no drive.
 bool DriveReady(QChar first, const QString& path);
