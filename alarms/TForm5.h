@@ -1,5 +1,7 @@
 #pragma once
 
+#include "alarms/AlarmScheduler.h"
+
 #include <QDialog>
 
 #include <memory>
@@ -11,17 +13,37 @@ class TForm5;
 namespace vexlo {
 
 struct ClockState;
+class SoundDevice;
 
-// The alarm notification.
+// The alarm notification: the alarm's text and description, the sound of the
+// settings as it opens, and the offer to warn again a few minutes later.
 class TForm5 : public QDialog {
     Q_OBJECT
 public:
     explicit TForm5(ClockState& state, QWidget* parent = nullptr);
     ~TForm5() override;
 
+    // Shows the alarm modally; answers the repeat the user asked for.
+    SnoozeRequest ShowAlarm(const QString& alarmText, const QString& description);
+
+    int SnoozeMinutes() const { return snoozeMinutes_; }
+    // Where the sounds go; the program's own device unless a test gives one.
+    void setSoundDevice(SoundDevice& device) { sound_ = &device; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
+    void FormActivate();
+    void CheckBox1Click();
+    void SpinButton1UpClick();
+    void SpinButton1DownClick();
+    void showSnooze();
+
     std::unique_ptr<Ui::TForm5> ui;
     ClockState& state_;
+    SoundDevice* sound_;
+    int snoozeMinutes_ = 5;
 };
 
 } // namespace vexlo
