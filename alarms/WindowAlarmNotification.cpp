@@ -2,15 +2,16 @@
 
 #include "alarms/TForm5.h"
 
-#include <QGuiApplication>
 #include <QWidget>
 
 namespace vexlo {
 
 void WindowAlarmNotification::bringClockForward()
 {
-    // Restoring is the restore event too: the hands start again.
-    if (QGuiApplication::applicationState() != Qt::ApplicationActive && clock_.isMinimized())
+    // Whether or not the program still counts as active once minimised (it
+    // may, without a window manager), a due alarm must be seen. Restoring is
+    // the restore event too: the hands start again.
+    if (clock_.isMinimized())
         clock_.showNormal();
     clock_.raise();
     clock_.activateWindow();
