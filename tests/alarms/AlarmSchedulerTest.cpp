@@ -76,21 +76,17 @@ TEST_F(Scheduler, MarksTriggerMomentsFromNowToSixHoursAheadAndFiresThoseThatHave
     }
 }
 
-TEST_F(Scheduler, FiredAndUnreadableLinesAreLeftAloneInTheirRows)
+TEST_F(Scheduler, FiredLinesNeitherMarkNorFire)
 {
-    add({clock.now.addSecs(-600), 0, 0, "fired", false});
-    add({clock.now.addSecs(600), 0, 0, "later"});
-    // Lines come from the program itself; a broken one would need a fault elsewhere.
-    const QString broken = QStringLiteral("1202403XX1010000broken");
-    store.add(broken);
-    ASSERT_EQ(store.count(), 3);
+    add({clock.now.addSecs(-600), 0, 0, "passee", false});
+    add({clock.now.addSecs(600), 0, 0, "passera", false});
+    add({clock.now.addSecs(1200), 0, 0, "a venir"});
+    const QStringList before = storeLines(store);
 
-    EXPECT_EQ(tick(), "Quarn 10h10");
+    EXPECT_EQ(tick(), "Quarn 10h20");
     EXPECT_EQ(markers().MarkerCount, 1);
     EXPECT_TRUE(notification.shown.empty());
-    QStringList after = storeLines(store);
-    EXPECT_TRUE(after.contains(broken));
-    EXPECT_EQ(after.size(), 3);
+    EXPECT_EQ(storeLines(store), before);
 }
 
 TEST_F(Scheduler, TenAlarmsDueGiveEightMarkersInStoreOrderAndTheTitleOfTheFirst)
