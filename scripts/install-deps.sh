@@ -8,7 +8,7 @@ packages=(
   libjpeg62-turbo-dev
   fonts-liberation fontconfig
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth xkb-data x11-xkb-utils xdotool faketime
+  xvfb xauth xkb-data x11-xkb-utils xdotool faketime openbox
 )
 
 missing=()
