@@ -7,9 +7,11 @@
 #include "app/TForm1.h"
 #include "platform/ErrorReportingApplication.h"
 #include "platform/MessageBoxes.h"
+#include "platform/Now.h"
 #include "platform/SpinButton.h"
 #include "tests/alarms/AlarmTestSupport.h"
 #include "tests/alarms/RecordingSoundDevice.h"
+#include "tests/support/QtPrinters.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -24,6 +26,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <stdexcept>
 
 namespace vexlo {
 namespace {
@@ -246,6 +249,29 @@ TEST_F(AlarmTimer, TickShowsTheFirstAlarmInTheTitleAndFiresDueOnesOverAMinimised
     EXPECT_TRUE(clock.Timer2()->isActive());
     EXPECT_EQ(clock.Timer2()->interval(), 2000);
     EXPECT_TRUE(storeLines(store).contains(alarmLine({now.addSecs(-60), 0, 2, "Dentiste", false})));
+}
+
+TEST_F(AlarmTimer, FailingTickIsReportedOnceAndTheTimerGoesOn)
+{
+    QStringList errors;
+    ErrorReportingApplication::setErrorPresenter([&](const QString& text) { errors << text; });
+    int reads = 0;
+    bool broken = true;
+    {
+        // The time fails only for the alarm tick, which runs with its timer off.
+        Now::Override failing([&] {
+            if (!broken || clock.Timer2()->isActive())
+                return QDateTime::currentDateTime();
+            ++reads;
+            throw std::runtime_error("horloge en panne");
+        });
+        EXPECT_TRUE(QTest::qWaitFor([&] { return reads >= 3; }, 15000)) << "the alarm timer stopped";
+        EXPECT_EQ(errors, QStringList{"horloge en panne"});
+        EXPECT_TRUE(clock.Timer2()->isActive());
+        broken = false;
+        EXPECT_TRUE(QTest::qWaitFor([&] { return clock.windowTitle() == "Quarn"; }, 10000));
+    }
+    ErrorReportingApplication::setErrorPresenter({});
 }
 
 } // namespace
