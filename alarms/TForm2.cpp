@@ -10,6 +10,8 @@
 #include "state/ClockState.h"
 #include "ui_TForm2.h"
 
+#include <algorithm>
+
 namespace vexlo {
 
 namespace {

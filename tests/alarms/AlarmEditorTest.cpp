@@ -10,6 +10,7 @@
 #include "platform/TextLength.h"
 #include "state/ClockState.h"
 #include "support/QtPrinters.h"
+#include "tests/alarms/StoreLines.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -76,13 +77,7 @@ protected:
     }
     void clickOk() const { QTest::mouseClick(child<QPushButton>("BitBtn4"), Qt::LeftButton); }
     void clickAnnuler() const { QTest::mouseClick(child<QPushButton>("BitBtn5"), Qt::LeftButton); }
-    QStringList lines() const
-    {
-        QStringList all;
-        for (int i = 0; i < state.Alarms->count(); ++i)
-            all << state.Alarms->line(i);
-        return all;
-    }
+    QStringList lines() const { return testing::storeLines(*state.Alarms); }
     std::vector<int> outlines() const
     {
         std::vector<int> widths;

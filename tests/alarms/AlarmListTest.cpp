@@ -7,6 +7,7 @@
 #include "state/ClockState.h"
 #include "support/ClockFixture.h"
 #include "support/QtPrinters.h"
+#include "tests/alarms/StoreLines.h"
 
 #include <QLabel>
 #include <QListView>
@@ -68,13 +69,7 @@ protected:
     {
         QTest::mouseClick(form.findChild<QPushButton*>(QStringLiteral("Button1")), Qt::LeftButton);
     }
-    QStringList lines() const
-    {
-        QStringList all;
-        for (int i = 0; i < state.Alarms->count(); ++i)
-            all << state.Alarms->line(i);
-        return all;
-    }
+    QStringList lines() const { return testing::storeLines(*state.Alarms); }
 };
 
 // The texts of a row stand where they should, each in its opaque cell.

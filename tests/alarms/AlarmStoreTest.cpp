@@ -2,6 +2,7 @@
 #include "alarms/Talarm.h"
 #include "state/ClockState.h"
 #include "support/QtPrinters.h"
+#include "tests/alarms/StoreLines.h"
 
 #include <QSignalSpy>
 
@@ -10,13 +11,7 @@
 namespace vexlo {
 namespace {
 
-QStringList linesOf(const AlarmStore& store)
-{
-    QStringList lines;
-    for (int i = 0; i < store.count(); ++i)
-        lines << store.line(i);
-    return lines;
-}
+using testing::storeLines;
 
 TEST(AlarmStore, ExistsEmptyFromStartBesideTwoSeparateRecords)
 {
@@ -58,7 +53,7 @@ TEST(AlarmStore, AddedLinesTakeTheirPlaceInTextOrder)
         AlarmStore store;
         for (const QString& line : c.added)
             EXPECT_GE(store.add(line), 0);
-        EXPECT_EQ(linesOf(store), c.expected);
+        EXPECT_EQ(storeLines(store), c.expected);
     }
 }
 
@@ -82,7 +77,7 @@ TEST(AlarmStore, ReplacedLineKeepsItsRowAndRepaintsIt)
         store.add(QString::fromLatin1(line));
     QSignalSpy changed(&store, &QAbstractItemModel::dataChanged);
     EXPECT_TRUE(store.replace(1, QStringLiteral("0202403150930205Dentiste")));
-    EXPECT_EQ(linesOf(store), (QStringList{"1202403150800000", "0202403150930205Dentiste", "1202403151000000"}));
+    EXPECT_EQ(storeLines(store), (QStringList{"1202403150800000", "0202403150930205Dentiste", "1202403151000000"}));
     ASSERT_EQ(changed.count(), 1);
     EXPECT_EQ(changed.at(0).at(0).toModelIndex().row(), 1);
 }
@@ -97,7 +92,7 @@ TEST(AlarmStore, AddAfterAFiredLineKeepsTheActiveLinesInOrder)
     ASSERT_TRUE(store.replace(2, QStringLiteral("0202403151000000")));
     store.add(QStringLiteral("1202403150830000"));
     store.add(QStringLiteral("1202403151130000"));
-    EXPECT_EQ(linesOf(store), (QStringList{"1202403150800000", "1202403150830000", "1202403150900000",
+    EXPECT_EQ(storeLines(store), (QStringList{"1202403150800000", "1202403150830000", "1202403150900000",
                                            "0202403151000000", "1202403151100000", "1202403151130000",
                                            "1202403151200000"}));
 }
@@ -109,7 +104,7 @@ TEST(AlarmStore, RemoveMovesTheLaterLinesUp)
         store.add(QString::fromLatin1(line));
     QSignalSpy removed(&store, &QAbstractItemModel::rowsRemoved);
     store.remove(1);
-    EXPECT_EQ(linesOf(store), (QStringList{"1202403150800000", "1202403151000000"}));
+    EXPECT_EQ(storeLines(store), (QStringList{"1202403150800000", "1202403151000000"}));
     ASSERT_EQ(removed.count(), 1);
     EXPECT_EQ(removed.at(0).at(1).toInt(), 1);
 }
@@ -138,7 +133,7 @@ TEST(AlarmStore, WrongIndicesAndTextsThatAreNotAlarmLinesChangeNothing)
     store.remove(-1);
     EXPECT_EQ(store.line(1), QString());
     EXPECT_EQ(store.line(-1), QString());
-    EXPECT_EQ(linesOf(store), QStringList{"1202403150930205Dentiste"});
+    EXPECT_EQ(storeLines(store), QStringList{"1202403150930205Dentiste"});
 }
 
 TEST(AlarmStore, HoldsWhatTheRecordWrites)
