@@ -17,7 +17,7 @@ constexpr int MaximumSnoozeMinutes = 60;
 } // namespace
 
 TForm5::TForm5(ClockState& state, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::WindowStaysOnTopHint),
+    : ActivatingDialog(parent, Qt::Dialog | Qt::WindowStaysOnTopHint),
       ui(std::make_unique<Ui::TForm5>()),
       state_(state),
       sound_(&SystemSound())
@@ -40,14 +40,6 @@ SnoozeRequest TForm5::ShowAlarm(const QString& alarmText, const QString& descrip
     move(screen.center() - rect().center());
     exec();
     return {ui->CheckBox1->isChecked(), snoozeMinutes_};
-}
-
-void TForm5::showEvent(QShowEvent* event)
-{
-    QDialog::showEvent(event);
-    // Once per showing: coming back to the notification from another window
-    // must neither ring again nor undo the repeat the user has set.
-    FormActivate();
 }
 
 void TForm5::FormActivate()

@@ -1,8 +1,7 @@
 #pragma once
 
 #include "alarms/AlarmScheduler.h"
-
-#include <QDialog>
+#include "platform/ActivatingDialog.h"
 
 #include <memory>
 
@@ -17,7 +16,7 @@ class SoundDevice;
 
 // The alarm notification: the alarm's text and description, the sound of the
 // settings as it opens, and the offer to warn again a few minutes later.
-class TForm5 : public QDialog {
+class TForm5 : public ActivatingDialog {
     Q_OBJECT
 public:
     explicit TForm5(ClockState& state, QWidget* parent = nullptr);
@@ -31,10 +30,10 @@ public:
     void setSoundDevice(SoundDevice& device) { sound_ = &device; }
 
 protected:
-    void showEvent(QShowEvent* event) override;
+    // Rings and resets the repeat once per showing.
+    void FormActivate() override;
 
 private:
-    void FormActivate();
     void CheckBox1Click();
     void SpinButton1UpClick();
     void SpinButton1DownClick();

@@ -6,6 +6,7 @@
 #include "alarms/AlarmStore.h"
 #include "alarms/Talarm.h"
 #include "platform/Now.h"
+#include "tests/alarms/StoreLines.h"
 
 #include <QDateTime>
 #include <QStringList>
@@ -73,10 +74,7 @@ public:
 
     SnoozeRequest show(const QString& alarmText, const QString& description) override
     {
-        QStringList lines;
-        for (int i = 0; i < store_.count(); ++i)
-            lines << store_.line(i);
-        shown.push_back({alarmText, description, Now::current(), lines});
+        shown.push_back({alarmText, description, Now::current(), storeLines(store_)});
         if (whileShown)
             whileShown();
         return answer ? answer(shown.back()) : SnoozeRequest{false, 5};
@@ -85,13 +83,5 @@ public:
 private:
     const AlarmStore& store_;
 };
-
-inline QStringList storeLines(const AlarmStore& store)
-{
-    QStringList lines;
-    for (int i = 0; i < store.count(); ++i)
-        lines << store.line(i);
-    return lines;
-}
 
 } // namespace vexlo::testing
