@@ -22,7 +22,7 @@ protected:
     TestClock clock{moment(2024, 3, 15, 10, 0)};
     RecordingNotification notification{store};
 
-    void add(const AlarmSpec& spec) { store.add(alarmLine(spec)); }
+    void add(const AlarmFields& fields) { store.add(alarmLine(fields)); }
     QString tick() { return RunAlarmTick(state, notification); }
     const UpcomingAlarmMarkerList& markers() const { return state.UpcomingAlarmMarkers; }
 };

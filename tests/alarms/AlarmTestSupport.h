@@ -16,7 +16,7 @@
 
 namespace vexlo::testing {
 
-struct AlarmSpec {
+struct AlarmFields {
     QDateTime at;
     int warning = 0;
     int colour = 0;
@@ -24,14 +24,14 @@ struct AlarmSpec {
     bool active = true;
 };
 
-inline QString alarmLine(const AlarmSpec& spec)
+inline QString alarmLine(const AlarmFields& fields)
 {
     Talarm alarm;
-    alarm.SetDateTime(spec.at);
-    alarm.Active = spec.active;
-    alarm.ColourCode = spec.colour;
-    alarm.WarningMinutes = spec.warning;
-    alarm.Description = spec.description;
+    alarm.SetDateTime(fields.at);
+    alarm.Active = fields.active;
+    alarm.ColourCode = fields.colour;
+    alarm.WarningMinutes = fields.warning;
+    alarm.Description = fields.description;
     return alarm.ToLine(255);
 }
 
