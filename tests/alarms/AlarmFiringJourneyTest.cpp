@@ -59,7 +59,7 @@ protected:
     }
 };
 
-TEST_F(AlarmFiringJourney, AlarmSetFromTheMenuShowsInTheTitleAndItsNotificationComesAtItsMinute)
+TEST_F(AlarmFiringJourney, AlarmSetFromTheMenuShowsInTheTitleComesAtItsMinuteAndWarnsAgainLater)
 {
     const QString title = startAndSetAlarm();
     EXPECT_EQ(title, QStringLiteral("Quarn 10h01"));
@@ -71,9 +71,12 @@ TEST_F(AlarmFiringJourney, AlarmSetFromTheMenuShowsInTheTitleAndItsNotificationC
     EXPECT_GE(sinceStart.elapsed(), 20000);
     EXPECT_TRUE(waitUntil([&] { return redInHeadline(notification) > 20; }, 10000, 200)) << "no alarm text";
 
+    // "Prévenir à nouveau" holds the focus: tick it, keep the 5 minutes, OK.
+    key(QStringLiteral("space"));
     key(QStringLiteral("Return"));
     EXPECT_TRUE(waitUntilClosed(notification));
-    EXPECT_TRUE(waitUntil([&] { return windowTitle(window) == QStringLiteral("Quarn"); }, 10000, 100));
+    EXPECT_TRUE(waitUntil([&] { return windowTitle(window) == QStringLiteral("Quarn 10h06"); }, 10000, 100))
+        << windowTitle(window).toStdString();
 }
 
 TEST_F(AlarmFiringJourney, AlarmRestoresTheMinimisedClockAndItsHandsMoveAgain)
