@@ -180,7 +180,7 @@ ClockSettingsRecord ReadClockSettings(const IniFile& file)
         if (!values[i])
             continue;
         if (keys[i].text) {
-            // Never written by the program; other readers would split the line there.
+            // Only a hand-edited file holds one, and it could not be saved back: the default instead.
             if (!HoldsLineBreak(*values[i]))
                 s.*keys[i].text = *values[i];
         } else {
