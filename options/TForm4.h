@@ -1,9 +1,16 @@
 #pragma once
 
+#include "options/ApplyOptions.h"
+#include "options/SoundTest.h"
+
+#include <QColor>
 #include <QDialog>
 
+#include <functional>
 #include <memory>
+#include <optional>
 
+class QButtonGroup;
 class QSlider;
 
 namespace Ui {
@@ -13,22 +20,76 @@ class TForm4;
 namespace vexlo {
 
 struct ClockState;
+class ShapeWidget;
 
-// The options dialog.
+// The options dialog: diameter, colours, face kind, opacity, date position
+// and alarm sound. Its edits go to the shared settings and are counted in
+// SettingsChangeCount; the clock window applies them.
 class TForm4 : public QDialog {
     Q_OBJECT
 public:
+    // The colour answered for a preset; nothing when the chooser is cancelled.
+    using ColourChooser = std::function<std::optional<QColor>(const QColor& preset)>;
+    // The full path of the chosen file, empty when the chooser is cancelled.
+    using SoundFileChooser = std::function<QString(const QString& startFolder)>;
+    // Shows the picture framing dialog; true when it was closed with OK.
+    using PictureFramer = std::function<bool()>;
+    using SoundPlayer = std::function<void(SoundTestAction action, const QString& wavPath)>;
+
     explicit TForm4(ClockState& state, QWidget* parent = nullptr);
     ~TForm4() override;
 
     // The opacity slider, 50..255, that the clock window reads.
     QSlider* trckbr1() const;
 
+    // The system choosers and the beep unless replaced.
+    void setColourChooser(ColourChooser chooser) { chooseColour_ = std::move(chooser); }
+    void setSoundFileChooser(SoundFileChooser chooser) { chooseSoundFile_ = std::move(chooser); }
+    void setPictureFramer(PictureFramer framer) { framePicture_ = std::move(framer); }
+    void setSoundPlayer(SoundPlayer player) { playSound_ = std::move(player); }
+
+    // Puts a diameter into the size box, which keeps it within 120..360.
+    void setSizeBox(int size);
+    int soundChoice() const;
+    OptionsChoice choice() const;
+
+signals:
+    void opacityChanged(int alpha);
+    // "Tester": the clock should apply the options while the dialog stays open.
+    void applyRequested();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
+    void connectControls();
     void FormCreate();
+    void FormActivate();
+    void Couleurclick(ShapeWidget* swatch);
+    void Button1Click();
+    void RadioGroup1Click(int item);
+    void RadioGroup2Click(int item);
+    void Button2Click();
+    void Button3Click();
+    void RadioGroup3Click();
+    void SpinEdit1Change();
+    void trckbr1Change(int position);
+    void BttesterClick();
+    void selectFaceKind(int item);
+    ShapeWidget* swatch(int number) const;
 
     std::unique_ptr<Ui::TForm4> ui;
     ClockState& state_;
+    QButtonGroup* radioGroup1_;
+    QButtonGroup* radioGroup2_;
+    QButtonGroup* radioGroup3_;
+    // Set while the program itself changes the face kind, which only the
+    // user's own changes count.
+    bool selectingFaceKind_ = false;
+    ColourChooser chooseColour_;
+    SoundFileChooser chooseSoundFile_;
+    PictureFramer framePicture_;
+    SoundPlayer playSound_;
 };
 
 } // namespace vexlo
