@@ -70,8 +70,9 @@ TForm4::TForm4(ClockState& state, QWidget* parent)
     radioGroup1_ = MakeItemChoice(ui->RadioGroup1);
     radioGroup2_ = MakeItemChoice(ui->RadioGroup2);
     radioGroup3_ = MakeItemChoice(ui->RadioGroup3);
-    if (auto* text = ui->SpinEdit1->findChild<QLineEdit*>())
-        text->setMaxLength(SizeBoxDigits);
+    sizeText_ = ui->SpinEdit1->findChild<QLineEdit*>();
+    sizeText_->setMaxLength(SizeBoxDigits);
+    shownSizeText_ = sizeText_->text();
     ui->Button1->setIcon(style()->standardIcon(QStyle::SP_DirOpenIcon));
     ui->Button3->setIcon(style()->standardIcon(QStyle::SP_DirOpenIcon));
     ui->Button2->setIcon(style()->standardIcon(QStyle::SP_MediaPlay));
@@ -117,7 +118,10 @@ void TForm4::connectControls()
     });
     connect(ui->Button2, &QPushButton::clicked, this, &TForm4::Button2Click);
     connect(ui->Button3, &QPushButton::clicked, this, &TForm4::Button3Click);
-    connect(ui->SpinEdit1, &QSpinBox::textChanged, this, &TForm4::SpinEdit1Change);
+    // Every change of the text counts: the spin box tells of its own changes
+    // and of whole numbers typed, its editor of half-typed ones too.
+    connect(ui->SpinEdit1, &QSpinBox::textChanged, this, &TForm4::sizeTextEdited);
+    connect(sizeText_, &QLineEdit::textChanged, this, &TForm4::sizeTextEdited);
     connect(ui->trckbr1, &QSlider::valueChanged, this, &TForm4::trckbr1Change);
     connect(ui->Bttester, &QPushButton::clicked, this, &TForm4::BttesterClick);
     connect(ui->BitBtn1, &QPushButton::clicked, this, &QDialog::accept);
@@ -226,6 +230,14 @@ void TForm4::Button3Click()
 void TForm4::RadioGroup3Click()
 {
     ++state_.SettingsChangeCount;
+}
+
+void TForm4::sizeTextEdited()
+{
+    if (sizeText_->text() == shownSizeText_)
+        return;
+    shownSizeText_ = sizeText_->text();
+    SpinEdit1Change();
 }
 
 void TForm4::SpinEdit1Change()

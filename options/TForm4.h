@@ -11,6 +11,7 @@
 #include <optional>
 
 class QButtonGroup;
+class QLineEdit;
 class QSlider;
 
 namespace Ui {
@@ -72,6 +73,7 @@ private:
     void Button2Click();
     void Button3Click();
     void RadioGroup3Click();
+    void sizeTextEdited();
     void SpinEdit1Change();
     void trckbr1Change(int position);
     void BttesterClick();
@@ -83,6 +85,8 @@ private:
     QButtonGroup* radioGroup1_;
     QButtonGroup* radioGroup2_;
     QButtonGroup* radioGroup3_;
+    QLineEdit* sizeText_;
+    QString shownSizeText_;
     // Set while the program itself changes the face kind, which only the
     // user's own changes count.
     bool selectingFaceKind_ = false;
