@@ -1,58 +1,65 @@
 #include "platform/FileListBox.h"
 
 #include <QDir>
-#include <QFileSystemModel>
 #include <QKeyEvent>
+#include <QSignalBlocker>
 
 namespace vexlo {
 
-FileListBox::FileListBox(QWidget* parent) : QListView(parent), model_(new QFileSystemModel(this))
+FileListBox::FileListBox(QWidget* parent) : QListWidget(parent)
 {
-    // Without QDir::CaseSensitive the mask matches in any letter case; hidden
-    // and system files stay out.
-    model_->setFilter(QDir::Files);
-    model_->setNameFilterDisables(false);
-    model_->setReadOnly(true);
-    setModel(model_);
-    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setSelectionMode(QAbstractItemView::SingleSelection);
     setUniformItemSizes(true);
-    connect(this, &QListView::clicked, this, &FileListBox::picked);
+    connect(this, &QListWidget::itemClicked, this, &FileListBox::picked);
+    connect(&watcher_, &QFileSystemWatcher::directoryChanged, this, &FileListBox::readFolder);
 }
 
 void FileListBox::setMask(const QString& mask)
 {
-    model_->setNameFilters(mask.split(QLatin1Char(';'), Qt::SkipEmptyParts));
+    mask_ = mask.split(QLatin1Char(';'), Qt::SkipEmptyParts);
+    readFolder();
 }
 
 void FileListBox::setDirectory(const QString& path)
 {
-    selectionModel()->clear();
-    setRootIndex(model_->setRootPath(path));
+    if (!directory_.isEmpty())
+        watcher_.removePath(directory_);
+    directory_ = path;
+    clear();
+    if (!directory_.isEmpty())
+        watcher_.addPath(directory_);
+    readFolder();
 }
 
-QString FileListBox::directory() const
+void FileListBox::readFolder()
 {
-    return model_->rootPath();
+    if (directory_.isEmpty())
+        return;
+    const QString chosen = currentItem() && currentItem()->isSelected() ? currentItem()->text() : QString();
+    // Without QDir::CaseSensitive the mask matches in any letter case; hidden
+    // and system files stay out.
+    const QStringList names = QDir(directory_).entryList(mask_, QDir::Files, QDir::Name | QDir::IgnoreCase);
+    const QSignalBlocker quiet(this);
+    clear();
+    addItems(names);
+    const QList<QListWidgetItem*> again = findItems(chosen, Qt::MatchExactly);
+    if (!chosen.isEmpty() && !again.isEmpty())
+        setCurrentItem(again.constFirst());
 }
 
 QString FileListBox::fileName() const
 {
-    const QModelIndex current = currentIndex();
-    if (!current.isValid() || current.parent() != rootIndex() || !selectionModel()->isSelected(current))
+    const QListWidgetItem* item = currentItem();
+    if (!item || !item->isSelected())
         return {};
-    return model_->filePath(current);
-}
-
-int FileListBox::fileCount() const
-{
-    return model_->rowCount(rootIndex());
+    return QDir(directory_).filePath(item->text());
 }
 
 void FileListBox::keyPressEvent(QKeyEvent* event)
 {
-    const QModelIndex before = currentIndex();
-    QListView::keyPressEvent(event);
-    if (currentIndex() != before && currentIndex().isValid())
+    const QListWidgetItem* before = currentItem();
+    QListWidget::keyPressEvent(event);
+    if (currentItem() && currentItem() != before)
         emit picked();
 }
 

@@ -1,15 +1,15 @@
 #pragma once
 
-#include <QListView>
-
-class QFileSystemModel;
+#include <QFileSystemWatcher>
+#include <QListWidget>
+#include <QStringList>
 
 namespace vexlo {
 
-// The files of one folder whose names match a mask in any letter case.
-// picked() tells of the user's own choices: a click, or a key that moves
-// the selection.
-class FileListBox : public QListView {
+// The files of one folder whose names match a mask in any letter case,
+// sorted by name and read again when the folder changes. picked() tells of
+// the user's own choices: a click, or a key that moves the selection.
+class FileListBox : public QListWidget {
     Q_OBJECT
 public:
     explicit FileListBox(QWidget* parent = nullptr);
@@ -17,11 +17,9 @@ public:
     // Masks such as "*.BMP;*.JPG".
     void setMask(const QString& mask);
     void setDirectory(const QString& path);
-    QString directory() const;
+    QString directory() const { return directory_; }
     // Full path of the selected file; empty when none is selected.
     QString fileName() const;
-    // Number of files listed so far (the folder is read in the background).
-    int fileCount() const;
 
 signals:
     void picked();
@@ -30,7 +28,11 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    QFileSystemModel* model_;
+    void readFolder();
+
+    QStringList mask_;
+    QString directory_;
+    QFileSystemWatcher watcher_;
 };
 
 } // namespace vexlo
