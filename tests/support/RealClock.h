@@ -105,6 +105,8 @@ protected:
     QTemporaryDir dir;
     QProcess clock;
     QString window;
+    // Variables added to the program's environment, such as HOME.
+    QProcessEnvironment extraEnvironment;
 
     QString settingsPath() const { return dir.filePath(QStringLiteral("VEXLO.INI")); }
 
@@ -132,6 +134,7 @@ protected:
         }
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("LC_ALL"), QStringLiteral("fr_FR.UTF-8"));
+        env.insert(extraEnvironment);
         if (!fakeTime.isEmpty()) {
             env.insert(QStringLiteral("LD_PRELOAD"), fakeTimeLibrary());
             env.insert(QStringLiteral("FAKETIME"), fakeTime);
@@ -188,6 +191,27 @@ protected:
             keys << QStringLiteral("Down");
         keys << QStringLiteral("Return");
         xdotool(keys);
+    }
+
+    // Clicks a point of a window given in the window's own coordinates.
+    static void clickAt(const QString& window, QPoint at, int button = 1)
+    {
+        const QPoint p = windowGeometry(window).topLeft() + at;
+        xdotool({"mousemove", QString::number(p.x()), QString::number(p.y()), "click", QString::number(button)});
+    }
+
+    // Presses at a point of a window, moves by offset in small steps and
+    // releases, as a hand drags.
+    static void dragAt(const QString& window, QPoint from, QPoint offset)
+    {
+        const QPoint p = windowGeometry(window).topLeft() + from;
+        xdotool({"mousemove", QString::number(p.x()), QString::number(p.y()), "mousedown", "1"});
+        const int steps = 5;
+        for (int i = 1; i <= steps; ++i) {
+            const QPoint q = p + offset * i / steps;
+            xdotool({"mousemove", QString::number(q.x()), QString::number(q.y())});
+        }
+        xdotool({"mouseup", "1"});
     }
 
     // Types text into the focused control of the active window.
