@@ -22,7 +22,7 @@ const QPoint CircleSizeUp(336 + 8, 208 + 5);
 // The preview of an 800 x 600 picture lies at (8, 26) in its panel at (204, 8).
 const QPoint PreviewOrigin(204 + 8, 8 + 26);
 
-const QString OptionsTitle = QStringLiteral("^Vexlo Options de l'horloge$");
+const QString OptionsTitle = QStringLiteral("Vexlo Options de l'horloge");
 
 class OptionsJourney : public RealClock {
 protected:
@@ -31,7 +31,7 @@ protected:
     QString openOptions()
     {
         chooseMenuItem(ClockMenu::Options);
-        const QString options = waitForWindowNamed(OptionsTitle, 20000);
+        const QString options = waitForDialog(OptionsTitle);
         EXPECT_FALSE(options.isEmpty()) << "the options did not open";
         return options;
     }
@@ -45,7 +45,7 @@ protected:
     void quitSaving()
     {
         chooseMenuItem(ClockMenu::Quitter);
-        const QString question = waitForWindowNamed(QStringLiteral("^Confirmation$"), 20000);
+        const QString question = waitForDialog(QStringLiteral("Confirmation"));
         ASSERT_FALSE(question.isEmpty()) << "no save question";
         xdotool({"key", "--window", question, "alt+o"});
         ASSERT_TRUE(clock.waitForFinished(20000));
@@ -85,12 +85,12 @@ TEST_F(OptionsJourney, ANewSizeKeepsTheTopLeftCornerIsSavedAndComesBackAtTheNext
 
     const QString options = openOptions();
     ASSERT_FALSE(options.isEmpty());
-    clickAt(options, SizeBox);
+    clickIn(options, SizeBox);
     key(QStringLiteral("ctrl+a"));
     type(QStringLiteral("240"));
     // Enter confirms the size and presses "Fermer", the default button.
     key(QStringLiteral("Return"));
-    EXPECT_TRUE(waitUntil([&] { return waitForWindowNamed(OptionsTitle, 200).isEmpty(); }, 20000));
+    EXPECT_TRUE(waitUntilClosed(options));
     waitForClockGeometry(QRect(1704, 864, 248, 248));
 
     quitSaving();
@@ -118,21 +118,21 @@ TEST_F(OptionsJourney, APictureChosenAndFramedBecomesTheFaceAndIsSavedWithItsCir
     EXPECT_LT(discPixelsNear(green), 100);
     const QString options = openOptions();
     ASSERT_FALSE(options.isEmpty());
-    clickAt(options, PictureButton);
-    const QString framing = waitForWindowNamed(QStringLiteral("^Vexlo - Charger une image$"), 20000);
+    clickIn(options, PictureButton);
+    const QString framing = waitForDialog(QStringLiteral("Vexlo - Charger une image"));
     ASSERT_FALSE(framing.isEmpty()) << "the framing dialog did not open";
 
-    clickAt(framing, FirstFile);
+    clickIn(framing, FirstFile);
     ASSERT_TRUE(waitUntil([&] { return windowTitle(framing) == QStringLiteral("Quarn - ") + path; }, 20000))
         << windowTitle(framing).toStdString();
     // The circle starts at (51, 51) on the preview; drag it by (30, 10), then
     // make it one step larger.
-    dragAt(framing, PreviewOrigin + QPoint(51, 51), QPoint(30, 10));
-    clickAt(framing, CircleSizeUp);
-    clickAt(framing, FramingOk);
-    EXPECT_TRUE(waitUntil([&] { return waitForWindowNamed(QStringLiteral("^Quarn - "), 200).isEmpty(); }, 20000));
-    clickAt(options, Fermer);
-    EXPECT_TRUE(waitUntil([&] { return waitForWindowNamed(OptionsTitle, 200).isEmpty(); }, 20000));
+    dragIn(framing, PreviewOrigin + QPoint(51, 51), QPoint(30, 10));
+    clickIn(framing, CircleSizeUp);
+    clickIn(framing, FramingOk);
+    EXPECT_TRUE(waitUntilClosed(framing));
+    clickIn(options, Fermer);
+    EXPECT_TRUE(waitUntilClosed(options));
     EXPECT_TRUE(waitUntil([&] { return discPixelsNear(green) > 10000; }, 20000)) << discPixelsNear(green);
 
     quitSaving();

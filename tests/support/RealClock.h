@@ -193,16 +193,45 @@ protected:
         xdotool(keys);
     }
 
-    // Clicks a point of a window given in the window's own coordinates.
-    static void clickAt(const QString& window, QPoint at, int button = 1)
+    // The id of a mapped window of the clock's whose title is exactly the
+    // text (letter case counts), or an empty text when none appears in time.
+    QString waitForDialog(const QString& title, int timeoutMs = 20000)
     {
-        const QPoint p = windowGeometry(window).topLeft() + at;
-        xdotool({"mousemove", QString::number(p.x()), QString::number(p.y()), "click", QString::number(button)});
+        QString found;
+        waitUntil(
+            [&] {
+                for (const QString& w : visibleWindows(clock.processId()))
+                    if (windowTitle(w) == title) {
+                        found = w;
+                        return true;
+                    }
+                return false;
+            },
+            timeoutMs, 200);
+        return found;
+    }
+
+    // Waits until the window is no longer mapped; answers whether it went.
+    bool waitUntilClosed(const QString& window, int timeoutMs = 20000)
+    {
+        return waitUntil([&] { return !visibleWindows(clock.processId()).contains(window); }, timeoutMs, 200);
+    }
+
+    // Clicks a point of the screen with a mouse button (1 left, 3 right).
+    static void clickAt(const QPoint& at, int button = 1)
+    {
+        xdotool({"mousemove", QString::number(at.x()), QString::number(at.y()), "click", QString::number(button)});
+    }
+
+    // Clicks a point of a window given in the window's own coordinates.
+    static void clickIn(const QString& window, QPoint at, int button = 1)
+    {
+        clickAt(windowGeometry(window).topLeft() + at, button);
     }
 
     // Presses at a point of a window, moves by offset in small steps and
     // releases, as a hand drags.
-    static void dragAt(const QString& window, QPoint from, QPoint offset)
+    static void dragIn(const QString& window, QPoint from, QPoint offset)
     {
         const QPoint p = windowGeometry(window).topLeft() + from;
         xdotool({"mousemove", QString::number(p.x()), QString::number(p.y()), "mousedown", "1"});
