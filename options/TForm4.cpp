@@ -58,7 +58,7 @@ QString homeFolder()
 } // namespace
 
 TForm4::TForm4(ClockState& state, QWidget* parent)
-    : QDialog(parent),
+    : ActivatingDialog(parent),
       ui(std::make_unique<Ui::TForm4>()),
       state_(state),
       chooseColour_([this](const QColor& preset) { return systemColourChooser(preset, this); }),
@@ -134,12 +134,6 @@ void TForm4::FormCreate()
     SelectItem(radioGroup2_, settings.SON);
     SelectItem(radioGroup3_, settings.DATE);
     state_.SettingsChangeCount = 0;
-}
-
-void TForm4::showEvent(QShowEvent* event)
-{
-    QDialog::showEvent(event);
-    FormActivate();
 }
 
 void TForm4::FormActivate()

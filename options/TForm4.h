@@ -2,9 +2,9 @@
 
 #include "options/ApplyOptions.h"
 #include "options/SoundTest.h"
+#include "platform/ActivatingDialog.h"
 
 #include <QColor>
-#include <QDialog>
 
 #include <functional>
 #include <memory>
@@ -26,7 +26,7 @@ class ShapeWidget;
 // The options dialog: diameter, colours, face kind, opacity, date position
 // and alarm sound. Its edits go to the shared settings and are counted in
 // SettingsChangeCount; the clock window applies them.
-class TForm4 : public QDialog {
+class TForm4 : public ActivatingDialog {
     Q_OBJECT
 public:
     // The colour answered for a preset; nothing when the chooser is cancelled.
@@ -60,12 +60,11 @@ signals:
     void applyRequested();
 
 protected:
-    void showEvent(QShowEvent* event) override;
+    void FormActivate() override;
 
 private:
     void connectControls();
     void FormCreate();
-    void FormActivate();
     void Couleurclick(ShapeWidget* swatch);
     void Button1Click();
     void RadioGroup1Click(int item);
