@@ -1,6 +1,7 @@
 #include "options/TForm4.h"
 
 #include "options/BrowsingFolder.h"
+#include "options/SoundFileDialog.h"
 #include "platform/Canvas.h"
 #include "platform/ItemChoice.h"
 #include "platform/ShapeWidget.h"
@@ -31,15 +32,10 @@ std::optional<QColor> systemColourChooser(const QColor& preset, QWidget* parent)
 
 QString systemSoundFileChooser(const QString& startFolder, QWidget* parent)
 {
-    QFileDialog dialog(parent, QString(), startFolder, QStringLiteral("Fichier son .WAV (*.WAV)"));
-    // Qt's own dialog matches the mask in any letter case, which a native one
-    // may not.
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setFileMode(QFileDialog::ExistingFile);
-    dialog.setDefaultSuffix(QStringLiteral("WAV"));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    const std::unique_ptr<QFileDialog> dialog = MakeSoundFileDialog(startFolder, parent);
+    if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
         return {};
-    return dialog.selectedFiles().constFirst();
+    return dialog->selectedFiles().constFirst();
 }
 
 void bellPlayer(SoundTestAction action, const QString&)

@@ -1,3 +1,4 @@
+#include "options/SoundFileDialog.h"
 #include "options/TForm4.h"
 #include "platform/ShapeWidget.h"
 #include "support/ClockFixture.h"
@@ -5,6 +6,8 @@
 #include <QAbstractButton>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
+#include <QFileSystemModel>
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QSlider>
@@ -243,6 +246,31 @@ TEST_F(OptionsDialog, TheSoundChoiceKeepsOrForgetsTheWavFile)
                                                               {SoundTestAction::Nothing, QString()},
                                                               {SoundTestAction::Beep, QString()}};
     EXPECT_EQ(played, expected);
+}
+
+TEST(SoundFileDialog, ListsWavFilesWhateverTheLetterCaseOfTheirExtension)
+{
+    QTemporaryDir dir;
+    for (const char* name : {"a.wav", "b.WAV", "c.Wav", "d.txt", "e.wav.bak"})
+        QFile(dir.filePath(QString::fromLatin1(name))).open(QIODevice::WriteOnly);
+    const std::unique_ptr<QFileDialog> dialog = MakeSoundFileDialog(dir.path());
+    dialog->show();
+    const auto* model = dialog->findChild<QFileSystemModel*>();
+    ASSERT_NE(model, nullptr);
+    const QModelIndex folder = model->index(dir.path());
+    const QStringList expected{"a.wav", "b.WAV", "c.Wav"};
+    QStringList listed;
+    const bool shown = QTest::qWaitFor(
+        [&] {
+            listed.clear();
+            for (int r = 0; r < model->rowCount(folder); ++r)
+                listed << model->index(r, 0, folder).data().toString();
+            listed.sort();
+            return listed == expected;
+        },
+        10000);
+    EXPECT_TRUE(shown) << listed.join(QLatin1Char(' ')).toStdString();
+    EXPECT_EQ(dialog->defaultSuffix(), QStringLiteral("WAV"));
 }
 
 TEST(SoundTest, AMissingWavFilePlaysNothing)
