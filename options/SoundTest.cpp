@@ -1,19 +1,23 @@
 #include "options/SoundTest.h"
 
+#include "alarms/AlarmSound.h"
+
 #include <QFileInfo>
 
 namespace vexlo {
 
-SoundTestAction SoundTestFor(int soundChoice, const QString& wavPath)
+void TestAlarmSound(int soundChoice, const QString& wavPath, SoundDevice& device)
 {
     switch (soundChoice) {
     case SpeakerBeep:
-        return SoundTestAction::Beep;
+        device.beep();
+        return;
     case WavFile:
-        return !wavPath.isEmpty() && QFileInfo(wavPath).isFile() ? SoundTestAction::PlayFile
-                                                                  : SoundTestAction::Nothing;
+        if (!wavPath.isEmpty() && QFileInfo(wavPath).isFile() && !device.wavPlaying())
+            device.playWav(wavPath, [] {});
+        return;
     default:
-        return SoundTestAction::Nothing;
+        return;
     }
 }
 

@@ -4,13 +4,14 @@
 
 namespace vexlo {
 
+class SoundDevice;
+
 // The alarm sound choices, as the settings file stores them.
 enum SoundChoice { NoSound = 0, SpeakerBeep = 1, WavFile = 2 };
 
-// What testing the chosen sound does.
-enum class SoundTestAction { Nothing, Beep, PlayFile };
-
-// A WAV file that is missing plays nothing, silently.
-SoundTestAction SoundTestFor(int soundChoice, const QString& wavPath);
+// The options dialog's sound test: the bell, or the WAV file when it exists
+// and no WAV is still playing. Unlike an alarm, a missing or unplayable file
+// sounds nothing.
+void TestAlarmSound(int soundChoice, const QString& wavPath, SoundDevice& device);
 
 } // namespace vexlo

@@ -1,5 +1,6 @@
 #include "options/TForm4.h"
 
+#include "alarms/SystemSound.h"
 #include "options/BrowsingFolder.h"
 #include "options/SoundFileDialog.h"
 #include "platform/Canvas.h"
@@ -8,7 +9,6 @@
 #include "state/ClockState.h"
 #include "ui_TForm4.h"
 
-#include <QApplication>
 #include <QButtonGroup>
 #include <QColorDialog>
 #include <QDir>
@@ -38,14 +38,6 @@ QString systemSoundFileChooser(const QString& startFolder, QWidget* parent)
     return dialog->selectedFiles().constFirst();
 }
 
-void bellPlayer(SoundTestAction action, const QString&)
-{
-    // Until the clock has a sound service of its own, a WAV file is heard as
-    // the beep.
-    if (action != SoundTestAction::Nothing)
-        QApplication::beep();
-}
-
 QString homeFolder()
 {
     return QDir::homePath();
@@ -59,7 +51,7 @@ TForm4::TForm4(ClockState& state, QWidget* parent)
       state_(state),
       chooseColour_([this](const QColor& preset) { return systemColourChooser(preset, this); }),
       chooseSoundFile_([this](const QString& folder) { return systemSoundFileChooser(folder, this); }),
-      playSound_(bellPlayer)
+      sound_(&SystemSound())
 {
     ui->setupUi(this);
     setFixedSize(size());
@@ -198,7 +190,7 @@ void TForm4::RadioGroup2Click(int item)
 
 void TForm4::Button2Click()
 {
-    playSound_(SoundTestFor(SelectedItem(radioGroup2_), state_.ClockSettings.WAV), state_.ClockSettings.WAV);
+    TestAlarmSound(SelectedItem(radioGroup2_), state_.ClockSettings.WAV, *sound_);
 }
 
 void TForm4::Button3Click()

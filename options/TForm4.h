@@ -22,6 +22,7 @@ namespace vexlo {
 
 struct ClockState;
 class ShapeWidget;
+class SoundDevice;
 
 // The options dialog: diameter, colours, face kind, opacity, date position
 // and alarm sound. Its edits go to the shared settings and are counted in
@@ -35,7 +36,6 @@ public:
     using SoundFileChooser = std::function<QString(const QString& startFolder)>;
     // Shows the picture framing dialog; true when it was closed with OK.
     using PictureFramer = std::function<bool()>;
-    using SoundPlayer = std::function<void(SoundTestAction action, const QString& wavPath)>;
 
     explicit TForm4(ClockState& state, QWidget* parent = nullptr);
     ~TForm4() override;
@@ -43,11 +43,11 @@ public:
     // The opacity slider, 50..255, that the clock window reads.
     QSlider* trckbr1() const;
 
-    // The system choosers and the beep unless replaced.
+    // The system choosers and the program's sound device unless replaced.
     void setColourChooser(ColourChooser chooser) { chooseColour_ = std::move(chooser); }
     void setSoundFileChooser(SoundFileChooser chooser) { chooseSoundFile_ = std::move(chooser); }
     void setPictureFramer(PictureFramer framer) { framePicture_ = std::move(framer); }
-    void setSoundPlayer(SoundPlayer player) { playSound_ = std::move(player); }
+    void setSoundDevice(SoundDevice& device) { sound_ = &device; }
 
     // Puts a diameter into the size box, which keeps it within 120..360.
     void setSizeBox(int size);
@@ -92,7 +92,7 @@ private:
     ColourChooser chooseColour_;
     SoundFileChooser chooseSoundFile_;
     PictureFramer framePicture_;
-    SoundPlayer playSound_;
+    SoundDevice* sound_;
 };
 
 } // namespace vexlo

@@ -1,3 +1,4 @@
+#include "alarms/RecordingSoundDevice.h"
 #include "options/SoundFileDialog.h"
 #include "options/TForm4.h"
 #include "platform/ShapeWidget.h"
@@ -36,7 +37,7 @@ public:
     int soundFileQuestions = 0;
     bool framingAnswer = false;
     int framings = 0;
-    QList<std::pair<SoundTestAction, QString>> played;
+    testing::RecordingSoundDevice sound;
 
     void create()
     {
@@ -53,7 +54,7 @@ public:
             ++framings;
             return framingAnswer;
         });
-        dialog->setSoundPlayer([this](SoundTestAction action, const QString& wav) { played.append({action, wav}); });
+        dialog->setSoundDevice(sound);
         dialog->show();
     }
 
@@ -241,11 +242,10 @@ TEST_F(OptionsDialog, TheSoundChoiceKeepsOrForgetsTheWavFile)
     EXPECT_TRUE(checked(QStringLiteral("RadioGroup2Item1")));
     EXPECT_TRUE(state.ClockSettings.WAV.isEmpty());
 
-    const QList<std::pair<SoundTestAction, QString>> expected{{SoundTestAction::PlayFile, wav},
-                                                              {SoundTestAction::Nothing, QString()},
-                                                              {SoundTestAction::Nothing, QString()},
-                                                              {SoundTestAction::Beep, QString()}};
-    EXPECT_EQ(played, expected);
+    // Played once as a file, then nothing while "Aucun son" and the forgotten
+    // file are chosen, then the bell.
+    EXPECT_EQ(sound.wavs, QStringList{wav});
+    EXPECT_EQ(sound.beeps, 1);
 }
 
 TEST(SoundFileDialog, ListsWavFilesWhateverTheLetterCaseOfTheirExtension)
@@ -273,17 +273,40 @@ TEST(SoundFileDialog, ListsWavFilesWhateverTheLetterCaseOfTheirExtension)
     EXPECT_EQ(dialog->defaultSuffix(), QStringLiteral("WAV"));
 }
 
-TEST(SoundTest, AMissingWavFilePlaysNothing)
+TEST(SoundTest, TheWavFilePlaysOnlyWhenItExistsAndNothingElsePlaysAMissingOneIsSilent)
 {
     QTemporaryDir dir;
     const QString present = dir.filePath(QStringLiteral("bell.wav"));
     QFile(present).open(QIODevice::WriteOnly);
-    EXPECT_EQ(SoundTestFor(WavFile, present), SoundTestAction::PlayFile);
-    EXPECT_EQ(SoundTestFor(WavFile, dir.filePath(QStringLiteral("gone.wav"))), SoundTestAction::Nothing);
-    EXPECT_EQ(SoundTestFor(WavFile, dir.path()), SoundTestAction::Nothing);
-    EXPECT_EQ(SoundTestFor(WavFile, QString()), SoundTestAction::Nothing);
-    EXPECT_EQ(SoundTestFor(SpeakerBeep, present), SoundTestAction::Beep);
-    EXPECT_EQ(SoundTestFor(NoSound, present), SoundTestAction::Nothing);
+    struct Case {
+        const char* what;
+        int son;
+        QString wav;
+        QStringList played;
+        int beeps;
+    };
+    const Case cases[] = {
+        {"an existing file", WavFile, present, {present}, 0},
+        {"a missing file", WavFile, dir.filePath(QStringLiteral("gone.wav")), {}, 0},
+        {"a folder", WavFile, dir.path(), {}, 0},
+        {"no file", WavFile, QString(), {}, 0},
+        {"the bell", SpeakerBeep, present, {}, 1},
+        {"no sound", NoSound, present, {}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        testing::RecordingSoundDevice device;
+        TestAlarmSound(c.son, c.wav, device);
+        EXPECT_EQ(device.wavs, c.played);
+        EXPECT_EQ(device.beeps, c.beeps);
+    }
+
+    testing::RecordingSoundDevice device;
+    TestAlarmSound(WavFile, present, device);
+    TestAlarmSound(WavFile, present, device);
+    EXPECT_EQ(device.wavs.size(), 1) << "a request while the file plays is dropped";
+    device.fail();
+    EXPECT_EQ(device.beeps, 0) << "a file that cannot be played sounds nothing";
 }
 
 TEST_F(OptionsDialog, TheSliderSetsTheOpacityAndTesterAsksForTheOptionsToBeApplied)
