@@ -5,13 +5,13 @@
 #include "app/ClockSettings.h"
 #include "app/ClockStartup.h"
 #include "app/SaveSettingsPrompt.h"
+#include "app/TickDelay.h"
 #include "options/TForm4.h"
 #include "platform/MessageBoxes.h"
 #include "platform/Now.h"
 #include "platform/PaintBox.h"
 #include "ranges/TForm7.h"
 #include "ranges/TForm8.h"
-#include "render/FrameComposer.h"
 #include "ui_TForm1.h"
 
 #include <QCloseEvent>
@@ -108,11 +108,32 @@ void TForm1::FormCreate(const QString& programDirectory)
     setMask(QRegion(0, 0, size, size, QRegion::Ellipse));
     ui->PaintBox1->setGeometry(0, 0, size, size);
 
-    PrepareClockFace(state_, [this](const QString& text) { ShowMessage(text, this); }, Now::current().date());
+    const QDate today = Now::current().date();
+    PrepareClockFace(state_, [this](const QString& text) { ShowMessage(text, this); }, today);
+    liveFrame_.FacePainted(state_, today);
 
-    timer1_->setInterval(1000);
-    timer1_->start();
+    // The window shows the current second from the moment it appears.
+    showFrame(Now::current());
+    startFrameTimer();
     timer2_->start();
+}
+
+void TForm1::FaceChanged()
+{
+    liveFrame_.FaceChanged();
+    showFrame(Now::current());
+}
+
+void TForm1::startFrameTimer()
+{
+    timer1_->start(TickDelay(Now::current().time()));
+}
+
+void TForm1::showFrame(const QDateTime& now)
+{
+    const QRegion changed = liveFrame_.Compose(state_, now);
+    if (!changed.isEmpty())
+        ui->PaintBox1->update(changed);
 }
 
 void TForm1::closeEvent(QCloseEvent* event)
@@ -134,7 +155,7 @@ void TForm1::FormClose()
         });
     } catch (...) {
         // The clock stays open: keep it running while the error is shown.
-        timer1_->start();
+        startFrameTimer();
         timer2_->start();
         throw;
     }
@@ -148,20 +169,25 @@ void TForm1::paintEvent(QPaintEvent*)
 void TForm1::FormPaint()
 {
     // True-colour surfaces need no palette realised; the frame timer restarts
-    // its period as after every repaint of the window.
+    // as after every repaint of the window, still on the change of second.
     timer1_->stop();
-    timer1_->start();
+    startFrameTimer();
 }
 
 void TForm1::Timer1Timer()
 {
-    ComposeFrame(state_, Now::current());
-    ui->PaintBox1->update();
+    // Read the time once: the next tick is scheduled from the same instant
+    // the frame shows.
+    const QDateTime now = Now::current();
+    timer1_->start(TickDelay(now.time()));
+    showFrame(now);
 }
 
-void TForm1::PaintBox1Paint(QPainter& painter)
+void TForm1::PaintBox1Paint(QPainter& painter, const QRegion& area)
 {
-    painter.drawImage(0, 0, state_.FrameBitmap);
+    // One plain copy per rectangle keeps the image drawing on its fast path.
+    for (const QRect& r : area)
+        painter.drawImage(r.topLeft(), state_.FrameBitmap, r);
 }
 
 void TForm1::PaintBox1MouseDown(Qt::MouseButton button, int x, int y)
@@ -187,7 +213,7 @@ void TForm1::PaintBox1MouseUp(Qt::MouseButton, int x, int y)
         return;
     move(pos().x() + x - dragStartX_, pos().y() + y - dragStartY_);
     dragging_ = false;
-    timer1_->start();
+    startFrameTimer();
 }
 
 void TForm1::PaintBox1MouseEnter()
@@ -231,7 +257,7 @@ void TForm1::Options1Click()
     timer2_->stop();
     if (dialogs_.form4)
         dialogs_.form4->exec();
-    timer1_->start();
+    startFrameTimer();
     timer2_->start();
 }
 
@@ -253,7 +279,7 @@ void TForm1::changeEvent(QEvent* event)
 
 void TForm1::AppliOnrestore()
 {
-    timer1_->start();
+    startFrameTimer();
 }
 
 void TForm1::Quitter1Click()

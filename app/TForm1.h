@@ -1,5 +1,6 @@
 #pragma once
 
+#include "render/LiveFrame.h"
 #include "state/ClockState.h"
 
 #include <QWidget>
@@ -53,6 +54,11 @@ public:
     PaintBox* PaintBox1() const;
     bool dragging() const { return dragging_; }
 
+    // To be called after the face was prepared again (new options, new
+    // picture, new size): paints the face again and shows the whole clock at
+    // once, whether or not the frame timer runs.
+    void FaceChanged();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
@@ -63,7 +69,7 @@ private:
     void FormClose();
     void FormPaint();
     void Timer1Timer();
-    void PaintBox1Paint(QPainter& painter);
+    void PaintBox1Paint(QPainter& painter, const QRegion& area);
     void PaintBox1MouseDown(Qt::MouseButton button, int x, int y);
     void PaintBox1MouseMove(int x, int y);
     void PaintBox1MouseUp(Qt::MouseButton button, int x, int y);
@@ -78,10 +84,13 @@ private:
     void Quitter1Click();
     void AppliOnrestore();
     void buildPopupMenu();
+    void showFrame(const QDateTime& now);
+    void startFrameTimer();
 
     std::unique_ptr<Ui::TForm1> ui;
     ClockState state_;
     ClockDialogs dialogs_;
+    LiveFrame liveFrame_;
     QTimer* timer1_;
     QTimer* timer2_;
     QMenu* popupMenu1_;

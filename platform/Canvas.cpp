@@ -176,6 +176,7 @@ void Canvas::plot(int x, int y, QRgb rgb)
     if (x < 0 || y < 0 || x >= target_.width() || y >= target_.height())
         return;
     row(y)[x] = rgb | 0xFF000000u;
+    touch(x, y, x, y);
 }
 
 void Canvas::span(int y, int xFrom, int xTo, QRgb rgb)
@@ -188,6 +189,30 @@ void Canvas::span(int y, int xFrom, int xTo, QRgb rgb)
         return;
     QRgb* line = row(y);
     std::fill(line + xFrom, line + xTo + 1, rgb | 0xFF000000u);
+    touch(xFrom, y, xTo, y);
+}
+
+void Canvas::touch(int left, int top, int right, int bottom)
+{
+    if (touchedRight_ < touchedLeft_) {
+        touchedLeft_ = left;
+        touchedTop_ = top;
+        touchedRight_ = right;
+        touchedBottom_ = bottom;
+        return;
+    }
+    touchedLeft_ = std::min(touchedLeft_, left);
+    touchedTop_ = std::min(touchedTop_, top);
+    touchedRight_ = std::max(touchedRight_, right);
+    touchedBottom_ = std::max(touchedBottom_, bottom);
+}
+
+QRect Canvas::TakeTouched()
+{
+    const QRect touched(QPoint(touchedLeft_, touchedTop_), QPoint(touchedRight_, touchedBottom_));
+    touchedLeft_ = touchedTop_ = 0;
+    touchedRight_ = touchedBottom_ = -1;
+    return touched.isValid() ? touched : QRect();
 }
 
 void Canvas::plotPenAt(int x, int y, QRgb rgb)
@@ -339,6 +364,7 @@ void Canvas::TextOut(int x, int y, const QString& text)
     painter.drawText(x, y + metrics.ascent(), text);
     painter.end();
     refreshBits();
+    touchAll();
 }
 
 int Canvas::TextWidth(const QString& text) const
@@ -372,6 +398,7 @@ void Canvas::StretchDraw(const QRect& target, const QImage& source)
     painter.drawImage(target, source);
     painter.end();
     refreshBits();
+    touchAll();
 }
 
 void Canvas::Draw(int x, int y, const QImage& source)
@@ -382,6 +409,7 @@ void Canvas::Draw(int x, int y, const QImage& source)
     painter.drawImage(x, y, source);
     painter.end();
     refreshBits();
+    touchAll();
 }
 
 } // namespace vexlo

@@ -73,6 +73,10 @@ public:
 
     QRgb Resolve(Colour colour) const;
 
+    // The smallest rectangle holding every pixel set since the canvas was
+    // made or since the last call, which starts a new count; empty when none.
+    QRect TakeTouched();
+
     // Pixel size of a font of the given points at 96 dots per inch.
     static int PointsToPixels(int points);
 
@@ -85,6 +89,9 @@ private:
     void span(int y, int xFrom, int xTo, QRgb rgb);
     void plotPenAt(int x, int y, QRgb rgb);
     void bresenham(int x0, int y0, int x1, int y1, QRgb rgb);
+    void touch(int left, int top, int right, int bottom);
+    // Text and pictures are drawn by Qt, whose pixels are not followed one by one.
+    void touchAll() { touch(0, 0, target_.width() - 1, target_.height() - 1); }
 
     QImage& target_;
     uchar* bits_ = nullptr;
@@ -97,6 +104,10 @@ private:
     QFont font_;
     Colour fontColour_ = 0;
     QPoint position_{0, 0};
+    int touchedLeft_ = 0;
+    int touchedTop_ = 0;
+    int touchedRight_ = -1;
+    int touchedBottom_ = -1;
 };
 
 } // namespace vexlo
