@@ -113,7 +113,7 @@ void TForm1::FormCreate(const QString& programDirectory)
     liveFrame_.FacePainted(state_, today);
 
     // The window shows the current second from the moment it appears.
-    showFrame(Now::current());
+    showFrame(Now::wallClock());
     startFrameTimer();
     timer2_->start();
 }
@@ -121,12 +121,12 @@ void TForm1::FormCreate(const QString& programDirectory)
 void TForm1::FaceChanged()
 {
     liveFrame_.FaceChanged();
-    showFrame(Now::current());
+    showFrame(Now::wallClock());
 }
 
 void TForm1::startFrameTimer()
 {
-    timer1_->start(TickDelay(Now::current().time()));
+    timer1_->start(TickDelay(Now::wallClock().time()));
 }
 
 void TForm1::showFrame(const QDateTime& now)
@@ -178,7 +178,7 @@ void TForm1::Timer1Timer()
 {
     // Read the time once: the next tick is scheduled from the same instant
     // the frame shows.
-    const QDateTime now = Now::current();
+    const QDateTime now = Now::wallClock();
     timer1_->start(TickDelay(now.time()));
     showFrame(now);
 }

@@ -89,13 +89,28 @@ private:
     void span(int y, int xFrom, int xTo, QRgb rgb);
     void plotPenAt(int x, int y, QRgb rgb);
     void bresenham(int x0, int y0, int x1, int y1, QRgb rgb);
-    void touch(int left, int top, int right, int bottom);
+    void touch(int left, int top, int right, int bottom)
+    {
+        if (touchedRight_ < touchedLeft_) {
+            touchedLeft_ = left;
+            touchedTop_ = top;
+            touchedRight_ = right;
+            touchedBottom_ = bottom;
+            return;
+        }
+        touchedLeft_ = left < touchedLeft_ ? left : touchedLeft_;
+        touchedTop_ = top < touchedTop_ ? top : touchedTop_;
+        touchedRight_ = right > touchedRight_ ? right : touchedRight_;
+        touchedBottom_ = bottom > touchedBottom_ ? bottom : touchedBottom_;
+    }
     // Text and pictures are drawn by Qt, whose pixels are not followed one by one.
-    void touchAll() { touch(0, 0, target_.width() - 1, target_.height() - 1); }
+    void touchAll() { touch(0, 0, width_ - 1, height_ - 1); }
 
     QImage& target_;
     uchar* bits_ = nullptr;
     qsizetype stride_ = 0;
+    int width_ = 0;
+    int height_ = 0;
     const PaletteTable* palette_;
     Colour penColour_ = 0;
     int penWidth_ = 1;
