@@ -132,8 +132,10 @@ void TForm1::startFrameTimer()
 void TForm1::showFrame(const QDateTime& now)
 {
     const QRegion changed = liveFrame_.Compose(state_, now);
+    // Painted at once rather than posted: no second wake-up of the event loop
+    // for each tick.
     if (!changed.isEmpty())
-        ui->PaintBox1->update(changed);
+        ui->PaintBox1->repaint(changed);
 }
 
 void TForm1::closeEvent(QCloseEvent* event)
