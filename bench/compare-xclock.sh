@@ -58,22 +58,32 @@ stat_ns() {
   sed 's/^.*) //' /proc/"$1"/stat | awk -v hz="$ticks_per_second" '{ printf "%d", ($12 + $13) * 1e9 / hz }'
 }
 
-# Starts Xvfb on a free display; prints "pid display".
+# Starts Xvfb on a free display and waits until it answers; prints
+# "pid display", or nothing when it did not come up.
 start_xvfb() {
   local fifo="$work/displayfd.$RANDOM"
   mkfifo "$fifo"
   Xvfb -displayfd 3 -screen 0 1920x1080x24 -br -nolisten tcp 3>"$fifo" >/dev/null 2>&1 &
   local pid=$!
-  local number
-  read -r -t 30 number <"$fifo"
+  local number=""
+  read -r -t 30 number <"$fifo" || true
   rm -f "$fifo"
-  echo "$pid :$number"
+  for _ in $(seq 1 100); do
+    if [ -n "$number" ] && DISPLAY=":$number" xdotool getdisplaygeometry >/dev/null 2>&1; then
+      echo "$pid :$number"
+      return 0
+    fi
+    sleep 0.1
+  done
+  kill "$pid" 2>/dev/null || true
 }
 
-# Waits until a window of the process is mapped.
+# Waits until a window of the process is mapped; fails when the process ends
+# or no window comes.
 wait_for_window() {
   local display=$1 pid=$2
   for _ in $(seq 1 300); do
+    kill -0 "$pid" 2>/dev/null || { echo "the program on $display ended" >&2; return 1; }
     if DISPLAY=$display xdotool search --onlyvisible --pid "$pid" >/dev/null 2>&1; then return 0; fi
     sleep 0.1
   done
@@ -90,25 +100,39 @@ cp "$clock_program" "$work/clock/vexlo"
 printf '[QUARN]\r\nSIZE=%s\r\n' "$size" >"$work/clock/VEXLO.INI"
 
 : >"$work/results"
-for run in $(seq 1 "$runs"); do
-  read -r clock_x clock_display < <(start_xvfb); pids+=("$clock_x")
-  read -r xclock_x xclock_display < <(start_xvfb); pids+=("$xclock_x")
+stop_all() {
+  for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; wait "$p" 2>/dev/null || true; done
+  pids=()
+}
+
+# One measurement; fails when a server or a program did not come up, which
+# happens when other work on the machine starts and stops X servers too.
+measure() {
+  local run=$1 clock_x clock_display xclock_x xclock_display clock_pid xclock_pid
+  read -r clock_x clock_display < <(start_xvfb) || true
+  read -r xclock_x xclock_display < <(start_xvfb) || true
+  pids+=(${clock_x:-} ${xclock_x:-})
+  [ -n "${clock_display:-}" ] && [ -n "${xclock_display:-}" ] || { echo "an Xvfb did not start" >&2; return 1; }
 
   DISPLAY=$clock_display QT_QPA_PLATFORM=xcb "$work/clock/vexlo" >/dev/null 2>&1 &
   clock_pid=$!; pids+=("$clock_pid")
   DISPLAY=$xclock_display xclock -update 1 -geometry "${size}x${size}" >/dev/null 2>&1 &
   xclock_pid=$!; pids+=("$xclock_pid")
 
-  wait_for_window "$clock_display" "$clock_pid"
-  wait_for_window "$xclock_display" "$xclock_pid"
+  wait_for_window "$clock_display" "$clock_pid" || return 1
+  wait_for_window "$xclock_display" "$xclock_pid" || return 1
   sleep "$settle"
 
-  declare -A before=()
+  local -A before=()
+  local name
   for name in clock_pid clock_x xclock_pid xclock_x; do
     before[$name]="$(sched_ns "${!name}") $(stat_ns "${!name}")"
   done
   sleep "$seconds"
-  line="$run"
+  for name in clock_pid xclock_pid; do
+    kill -0 "${!name}" 2>/dev/null || { echo "a program ended during the measurement" >&2; return 1; }
+  done
+  local line="$run" sched0 stat0 sched1 stat1
   for name in clock_pid clock_x xclock_pid xclock_x; do
     read -r sched0 stat0 <<<"${before[$name]}"
     sched1=$(sched_ns "${!name}"); stat1=$(stat_ns "${!name}")
@@ -117,10 +141,15 @@ for run in $(seq 1 "$runs"); do
     line+=" $(awk -v a="$stat0" -v b="$stat1" -v s="$seconds" 'BEGIN { printf "%.1f", (b - a) / 1e6 * 60 / s }')"
   done
   echo "$line" >>"$work/results"
+}
 
-  for p in "$clock_pid" "$xclock_pid" "$clock_x" "$xclock_x"; do kill "$p" 2>/dev/null || true; wait "$p" 2>/dev/null || true; done
-  pids=()
-  unset before
+for run in $(seq 1 "$runs"); do
+  for attempt in 1 2 3; do
+    if measure "$run"; then stop_all; break; fi
+    stop_all
+    [ "$attempt" -lt 3 ] || { echo "run $run failed three times" >&2; exit 1; }
+    echo "run $run: trying again" >&2
+  done
 done
 
 echo "SIZE $size, $seconds s idle, $runs run(s); CPU in ms per minute (sched / stat)"
