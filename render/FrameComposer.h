@@ -52,6 +52,7 @@ struct FrameOverlay {
     std::array<std::int32_t, 4> values{};
     Colour first = 0;
     Colour second = 0;
+    friend bool operator==(const FrameOverlay&, const FrameOverlay&) = default;
 };
 
 // What the frame of a time of day lays over the face, bottom to top: the

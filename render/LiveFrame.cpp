@@ -27,6 +27,17 @@ bool LiveFrame::faceIsCurrent(const ClockState& state, const QDate& date) const
     return faceDate_.isValid() && faceDate_ == date && faceKey_ == state.FaceBitmap.cacheKey();
 }
 
+void LiveFrame::drawRanges(const ClockState& state, std::vector<FrameOverlay> ranges)
+{
+    CopyPixels(state.FaceBitmap, underlay_);
+    ranges_.clear();
+    Canvas canvas(underlay_);
+    for (FrameOverlay& range : ranges) {
+        DrawOverlay(canvas, state, range);
+        ranges_.push_back({std::move(range), canvas.TakeTouched()});
+    }
+}
+
 QRegion LiveFrame::Compose(ClockState& state, const QDateTime& now)
 {
     bool whole = false;
@@ -36,21 +47,38 @@ QRegion LiveFrame::Compose(ClockState& state, const QDateTime& now)
         whole = true;
     }
     QImage& frame = state.FrameBitmap;
-    if (whole || frame.cacheKey() != frameKey_ || frame.size() != state.FaceBitmap.size()) {
-        CopyPixels(state.FaceBitmap, frame);
-        drawn_.clear();
+    if (frame.cacheKey() != frameKey_ || frame.size() != state.FaceBitmap.size())
         whole = true;
+
+    // The ranges come first in the list: they lie under everything else.
+    std::vector<FrameOverlay> overlays = FrameOverlays(state, now.time());
+    const auto above = std::find_if(overlays.begin(), overlays.end(), [](const FrameOverlay& o) {
+        return o.kind != FrameOverlay::Kind::TimeRange;
+    });
+    std::vector<FrameOverlay> ranges(overlays.begin(), above);
+    const bool sameRanges = !whole && std::equal(ranges.begin(), ranges.end(), ranges_.begin(), ranges_.end(),
+                                                 [](const FrameOverlay& o, const Drawn& d) { return o == d.overlay; });
+    if (!sameRanges)
+        drawRanges(state, std::move(ranges));
+
+    if (whole) {
+        CopyPixels(underlay_, frame);
     } else {
+        // New ranges: what the old ones covered is put back as well.
         for (const Drawn& d : drawn_)
-            CopyPixels(state.FaceBitmap, frame, d.area);
+            if (!sameRanges || d.overlay.kind != FrameOverlay::Kind::TimeRange)
+                CopyPixels(underlay_, frame, d.area);
+        if (!sameRanges)
+            for (const Drawn& d : ranges_)
+                CopyPixels(underlay_, frame, d.area);
     }
 
-    std::vector<Drawn> drawn;
+    std::vector<Drawn> drawn = ranges_;
     {
         Canvas canvas(frame);
-        for (const FrameOverlay& overlay : FrameOverlays(state, now.time())) {
-            DrawOverlay(canvas, state, overlay);
-            drawn.push_back({overlay, canvas.TakeTouched()});
+        for (auto o = above; o != overlays.end(); ++o) {
+            DrawOverlay(canvas, state, *o);
+            drawn.push_back({*o, canvas.TakeTouched()});
         }
     }
     frameKey_ = frame.cacheKey();

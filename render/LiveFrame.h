@@ -4,6 +4,7 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QImage>
 #include <QRect>
 #include <QRegion>
 
@@ -17,10 +18,11 @@ struct ClockState;
 // change needs, and answers which part of it changed since the last frame.
 //
 // Every frame it leaves is pixel for pixel the frame ComposeFrame makes from
-// scratch: only the areas the previous frame drew over are put back from the
-// face before the new drawings, and the face is painted again when the date
-// it shows changes (whatever second the clock reads then) or when it is no
-// longer the face this frame last saw.
+// scratch. The time ranges, which seldom change, are kept drawn over a copy of
+// the face; each second only the areas the previous markers and hands drew
+// over are put back from that copy before the new ones are drawn. The face is
+// painted again when the date it shows changes (whatever second the clock
+// reads then) or when it is no longer the face this frame last saw.
 class LiveFrame {
 public:
     // The face in state has just been painted for this date, as start-up does:
@@ -43,9 +45,14 @@ private:
     };
 
     bool faceIsCurrent(const ClockState& state, const QDate& date) const;
+    void drawRanges(const ClockState& state, std::vector<FrameOverlay> ranges);
     static QRegion changedArea(const ClockState& state, const std::vector<Drawn>& before,
                                const std::vector<Drawn>& after);
 
+    // The face with the time ranges drawn over it, and those ranges.
+    QImage underlay_;
+    std::vector<Drawn> ranges_;
+    // Everything the frame shows over the face: the ranges, then the rest.
     std::vector<Drawn> drawn_;
     QDate faceDate_;
     qint64 faceKey_ = 0;

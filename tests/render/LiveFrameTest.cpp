@@ -14,8 +14,8 @@ using namespace vexlo::testing;
 
 const QDate Today(2026, 12, 12);
 
-// A dial with something of everything the frame draws: a range the hands
-// cross, two blinking markers, hands in colours of their own.
+// A dial with something of everything the frame draws: two ranges, two
+// blinking markers, one of them over a range, hands in colours of their own.
 void furnish(ClockState& state)
 {
     state.TimeRangeTable.RangeCount = 2;
@@ -23,7 +23,7 @@ void furnish(ClockState& state)
     state.TimeRangeTable.Ranges[1] = {23, 0, 24, 0, 0x0000FF};
     state.UpcomingAlarmMarkers.MarkerCount = 2;
     state.UpcomingAlarmMarkers.Markers[0] = {14, 45, 0xFF0000};
-    state.UpcomingAlarmMarkers.Markers[1] = {0, 5, 0x00FFFF};
+    state.UpcomingAlarmMarkers.Markers[1] = {10, 0, 0x00FFFF};
     state.ClockSettings.COULEUR[5] = 0x102030;
     state.ClockSettings.COULEUR[6] = 0x405060;
     state.ClockSettings.COULEUR[7] = 0x708090;
