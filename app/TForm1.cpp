@@ -282,6 +282,8 @@ void TForm1::changeEvent(QEvent* event)
 
 void TForm1::AppliOnrestore()
 {
+    // The clock comes back showing the time of its return, not of its leaving.
+    showFrame(Now::wallClock());
     startFrameTimer();
 }
 

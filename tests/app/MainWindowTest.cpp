@@ -257,6 +257,7 @@ TEST_F(MainWindow, RestartsOfTheFrameTimerKeepItOnTheSecond)
     struct Restart {
         const char* what;
         std::function<void()> run;
+        bool showsTheTimeAtOnce = false;
     } restarts[] = {
         {"repaint of the window",
          [&] {
@@ -272,14 +273,19 @@ TEST_F(MainWindow, RestartsOfTheFrameTimerKeepItOnTheSecond)
              form->findChild<QAction*>(QStringLiteral("Reduire1"))->trigger();
              form->showNormal();
              QTRY_VERIFY_WITH_TIMEOUT(form->Timer1()->isActive(), 5000);
-         }},
+         },
+         true},
     };
     int msec = 100;
+    int minute = 10;
     for (const Restart& r : restarts) {
         SCOPED_TRACE(r.what);
-        clock = QDateTime(QDate(2026, 12, 12), QTime(10, 10, 31, msec += 211));
+        clock = QDateTime(QDate(2026, 12, 12), QTime(10, ++minute, 31, msec += 211));
         r.run();
         expectNextTickJustAfterTheSecond(clock, form->Timer1());
+        if (r.showsTheTimeAtOnce) {
+            EXPECT_EQ(form->state().FrameBitmap, expectedFrame(clock));
+        }
     }
 }
 
