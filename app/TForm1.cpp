@@ -64,6 +64,7 @@ TForm1::TForm1(const QString& programDirectory, QWidget* parent)
             [this, box](const QPoint& at) { popupMenu1_->popup(box->mapToGlobal(at)); });
 
     FormCreate(programDirectory);
+    QCoreApplication::instance()->installEventFilter(this);
 }
 
 TForm1::~TForm1() = default;
@@ -268,6 +269,15 @@ void TForm1::Reduire1Click()
 {
     timer1_->stop();
     showMinimized();
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event)
+{
+    // Colours given as desktop colours are taken from the desktop's scheme
+    // when painted: a new scheme makes a new face.
+    if (watched == QCoreApplication::instance() && event->type() == QEvent::ApplicationPaletteChange)
+        FaceChanged();
+    return QWidget::eventFilter(watched, event);
 }
 
 void TForm1::changeEvent(QEvent* event)

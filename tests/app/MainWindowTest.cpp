@@ -31,6 +31,8 @@
 namespace vexlo {
 namespace {
 
+using vexlo::testing::pixelAt;
+
 class MainWindow : public ::testing::Test {
 protected:
     QTemporaryDir dir;
@@ -310,6 +312,29 @@ TEST_F(MainWindow, FaceChangedShowsTheNewFaceAtOnce)
     ComposeFrame(expected, at);
     EXPECT_EQ(state.FrameBitmap, expected.FrameBitmap);
     EXPECT_EQ(shown(), expected.FrameBitmap);
+}
+
+TEST_F(MainWindow, ANewDesktopSchemeRepaintsTheFaceInItsColours)
+{
+    const QDateTime at(QDate(2026, 12, 12), QTime(16, 20, 40, 500));
+    const Now::Override now(at);
+    writeSettings("[QUARN]\nCOULEUR08=-16777201\n"); // the band in the desktop's button colour
+    open();
+    const QPalette before = QApplication::palette();
+    QPalette scheme = before;
+    scheme.setColor(QPalette::Active, QPalette::Button, QColor(0x12, 0x34, 0x56));
+    QApplication::setPalette(scheme);
+
+    ClockState expected = vexlo::testing::makeClock(180, at.date());
+    expected.Locale = form->state().Locale;
+    expected.ClockSettings.COULEUR[8] = static_cast<Colour>(0xFF00000Fu);
+    PrepareFaceBitmaps(expected, false, false, at.date());
+    ComposeFrame(expected, at);
+    const QImage shownFrame = form->state().FrameBitmap;
+    QApplication::setPalette(before);
+    EXPECT_EQ(pixelAt(expected.FrameBitmap, 94, 14), 0x563412);
+    EXPECT_EQ(pixelAt(shownFrame, 94, 14), 0x563412);
+    EXPECT_EQ(shownFrame, expected.FrameBitmap);
 }
 
 TEST_F(MainWindow, QuittingWithoutChangesWritesNothing)
