@@ -27,7 +27,7 @@ public:
 
     // The same moment as current(), for showing it every second: same local
     // date and time of day, but read through a LocalTimeCache, so the moment
-    // carries a fixed offset from UTC as its time spec. Follows an Override
+    // carries a fixed offset from UTC (Qt::OffsetFromUTC). Follows an Override
     // like current().
     static QDateTime wallClock();
 
