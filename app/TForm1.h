@@ -1,5 +1,6 @@
 #pragma once
 
+#include "alarms/AlarmScheduler.h"
 #include "render/LiveFrame.h"
 #include "state/ClockState.h"
 
@@ -70,6 +71,7 @@ private:
     void FormClose();
     void FormPaint();
     void Timer1Timer();
+    void Timer2Timer();
     void PaintBox1Paint(QPainter& painter, const QRegion& area);
     void PaintBox1MouseDown(Qt::MouseButton button, int x, int y);
     void PaintBox1MouseMove(int x, int y);
@@ -90,6 +92,7 @@ private:
 
     std::unique_ptr<Ui::TForm1> ui;
     ClockState state_;
+    AlarmScheduler alarmScheduler_{state_};
     ClockDialogs dialogs_;
     LiveFrame liveFrame_;
     QTimer* timer1_;

@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPixmap>
@@ -141,6 +142,11 @@ protected:
         const QString program = dir.filePath(QStringLiteral("vexlo"));
         if (!QFile::exists(program)) {
             ASSERT_TRUE(QFile::copy(QStringLiteral(VEXLO_PROGRAM_PATH), program));
+            // The WAV player plugin lives beside the program.
+            const QString plugin = QStringLiteral("libvexlo_wavplayer.so");
+            const QString built = QFileInfo(QStringLiteral(VEXLO_PROGRAM_PATH)).dir().filePath(plugin);
+            if (QFile::exists(built))
+                QFile::copy(built, dir.filePath(plugin));
         }
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("LC_ALL"), QStringLiteral("fr_FR.UTF-8"));
