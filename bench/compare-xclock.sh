@@ -59,23 +59,25 @@ stat_ns() {
 }
 
 # Starts Xvfb on a free display and waits until it answers; prints
-# "pid display", or nothing when it did not come up.
+# "pid display", or nothing when it did not come up. Displays are picked at
+# random far from :0, which the tests of other work on the machine favour.
 start_xvfb() {
-  local fifo="$work/displayfd.$RANDOM"
-  mkfifo "$fifo"
-  Xvfb -displayfd 3 -screen 0 1920x1080x24 -br -nolisten tcp 3>"$fifo" >/dev/null 2>&1 &
-  local pid=$!
-  local number=""
-  read -r -t 30 number <"$fifo" || true
-  rm -f "$fifo"
-  for _ in $(seq 1 100); do
-    if [ -n "$number" ] && DISPLAY=":$number" xdotool getdisplaygeometry >/dev/null 2>&1; then
-      echo "$pid :$number"
-      return 0
-    fi
-    sleep 0.1
+  local n pid
+  for _ in $(seq 1 20); do
+    n=$((100 + RANDOM % 800))
+    [ -e "/tmp/.X$n-lock" ] && continue
+    Xvfb ":$n" -screen 0 1920x1080x24 -br -nolisten tcp >/dev/null 2>&1 &
+    pid=$!
+    for _ in $(seq 1 100); do
+      kill -0 "$pid" 2>/dev/null || break
+      if DISPLAY=":$n" xdotool getdisplaygeometry >/dev/null 2>&1; then
+        echo "$pid :$n"
+        return 0
+      fi
+      sleep 0.1
+    done
+    kill "$pid" 2>/dev/null || true
   done
-  kill "$pid" 2>/dev/null || true
 }
 
 # Waits until a window of the process is mapped; fails when the process ends
@@ -114,12 +116,12 @@ measure() {
   pids+=(${clock_x:-} ${xclock_x:-})
   [ -n "${clock_display:-}" ] && [ -n "${xclock_display:-}" ] || { echo "an Xvfb did not start" >&2; return 1; }
 
-  DISPLAY=$clock_display QT_QPA_PLATFORM=xcb "$work/clock/vexlo" >/dev/null 2>&1 &
+  DISPLAY=$clock_display QT_QPA_PLATFORM=xcb "$work/clock/vexlo" >"$work/clock.log" 2>&1 &
   clock_pid=$!; pids+=("$clock_pid")
   DISPLAY=$xclock_display xclock -update 1 -geometry "${size}x${size}" >/dev/null 2>&1 &
   xclock_pid=$!; pids+=("$xclock_pid")
 
-  wait_for_window "$clock_display" "$clock_pid" || return 1
+  wait_for_window "$clock_display" "$clock_pid" || { tail -n 3 "$work/clock.log" >&2; return 1; }
   wait_for_window "$xclock_display" "$xclock_pid" || return 1
   sleep "$settle"
 
