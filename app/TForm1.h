@@ -60,6 +60,9 @@ public:
     // once, whether or not the frame timer runs.
     void FaceChanged();
 
+    // Rebuilds window and face from the options dialog's choices.
+    void ApplyOptions();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;

@@ -106,6 +106,8 @@ protected:
     QTemporaryDir dir;
     QProcess clock;
     QString window;
+    // Variables added to the program's environment, such as HOME.
+    QProcessEnvironment extraEnvironment;
 
     QString settingsPath() const { return dir.filePath(QStringLiteral("VEXLO.INI")); }
 
@@ -150,6 +152,7 @@ protected:
         }
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("LC_ALL"), QStringLiteral("fr_FR.UTF-8"));
+        env.insert(extraEnvironment);
         if (!fakeTime.isEmpty()) {
             env.insert(QStringLiteral("LD_PRELOAD"), fakeTimeLibrary());
             env.insert(QStringLiteral("FAKETIME"), fakeTime);
@@ -232,6 +235,26 @@ protected:
     static void clickAt(const QPoint& at, int button = 1)
     {
         xdotool({"mousemove", QString::number(at.x()), QString::number(at.y()), "click", QString::number(button)});
+    }
+
+    // Clicks a point of a window given in the window's own coordinates.
+    static void clickIn(const QString& window, QPoint at, int button = 1)
+    {
+        clickAt(windowGeometry(window).topLeft() + at, button);
+    }
+
+    // Presses at a point of a window, moves by offset in small steps and
+    // releases, as a hand drags.
+    static void dragIn(const QString& window, QPoint from, QPoint offset)
+    {
+        const QPoint p = windowGeometry(window).topLeft() + from;
+        xdotool({"mousemove", QString::number(p.x()), QString::number(p.y()), "mousedown", "1"});
+        const int steps = 5;
+        for (int i = 1; i <= steps; ++i) {
+            const QPoint q = p + offset * i / steps;
+            xdotool({"mousemove", QString::number(q.x()), QString::number(q.y())});
+        }
+        xdotool({"mouseup", "1"});
     }
 
     // Types text into the focused control of the active window.
