@@ -39,6 +39,9 @@ TForm6::TForm6(ClockState& state, QWidget* parent)
             &FileListBox::setDirectory);
     connect(ui->FileListBox1, &FileListBox::picked, this, &TForm6::FileListBox1Click);
     PaintBox* box = ui->PaintBox1;
+    // Without a picture to show the preview draws nothing, and the panel
+    // must show through rather than whatever the box held before.
+    box->setAttribute(Qt::WA_OpaquePaintEvent, false);
     connect(box, &PaintBox::paint, this, &TForm6::PaintBox1Paint);
     connect(box, &PaintBox::mouseDown, this, [this](Qt::MouseButton, int x, int y) { PaintBox1MouseDown(x, y); });
     connect(box, &PaintBox::mouseMove, this, &TForm6::PaintBox1MouseMove);

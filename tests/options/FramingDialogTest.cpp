@@ -188,6 +188,27 @@ TEST_F(FramingDialog, TheCircleIsDraggedAndResizedWithinThePreviewAndTheFocusGoe
     EXPECT_TRUE(files()->hasFocus());
 }
 
+TEST_F(FramingDialog, WithoutAPictureThePreviewShowsThePanelNeitherBlackNorThePictureLost)
+{
+    // A point well inside the preview, away from the circle, and a point of
+    // the panel outside the preview.
+    const auto previewPoint = [this] {
+        const QRect box = preview()->geometry().translated(control("Panel1")->pos());
+        return box.topLeft() + QPoint(box.width() * 3 / 4, box.height() / 2);
+    };
+    const QPoint panelPoint = control("Panel1")->pos() + QPoint(6, 6);
+    const auto shown = [this] { return dialog->grab().toImage().convertToFormat(QImage::Format_RGB32); };
+
+    QImage before = shown();
+    EXPECT_EQ(before.pixel(previewPoint()), before.pixel(panelPoint)) << "before any picture";
+
+    clickFile(QStringLiteral("wide.bmp"));
+    ASSERT_NE(shown().pixel(previewPoint()), shown().pixel(panelPoint));
+    clickFile(QStringLiteral("broken.jpg"));
+    const QImage after = shown();
+    EXPECT_EQ(after.pixel(previewPoint()), after.pixel(panelPoint)) << "after a failed load";
+}
+
 TEST_F(FramingDialog, MovingThroughTheListWithTheKeysLoadsEachPicture)
 {
     clickFile(QStringLiteral("wide.bmp"));
