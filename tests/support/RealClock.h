@@ -129,6 +129,18 @@ protected:
     // clock starts there and runs on at the normal pace.
     void startClock(const QString& fakeTime = {})
     {
+        launchClock(fakeTime);
+        if (HasFatalFailure())
+            return;
+        window = xdotool({"search", "--sync", "--onlyvisible", "--pid", QString::number(clock.processId()),
+                          "--name", "^(VEXLO|Quarn.*)$"})
+                     .section('\n', 0, 0);
+        ASSERT_FALSE(window.isEmpty()) << "the clock window did not appear";
+    }
+
+    // Starts the clock without waiting for anything.
+    void launchClock(const QString& fakeTime = {})
+    {
         const QString program = dir.filePath(QStringLiteral("vexlo"));
         if (!QFile::exists(program)) {
             ASSERT_TRUE(QFile::copy(QStringLiteral(VEXLO_PROGRAM_PATH), program));
@@ -151,10 +163,6 @@ protected:
         clock.setProcessChannelMode(QProcess::ForwardedChannels);
         clock.start();
         ASSERT_TRUE(clock.waitForStarted());
-        window = xdotool({"search", "--sync", "--onlyvisible", "--pid", QString::number(clock.processId()),
-                          "--name", "^(VEXLO|Quarn.*)$"})
-                     .section('\n', 0, 0);
-        ASSERT_FALSE(window.isEmpty()) << "the clock window did not appear";
     }
 
     static QString fakeTimeLibrary()
