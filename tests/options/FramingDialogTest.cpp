@@ -133,6 +133,9 @@ TEST_F(FramingDialog, OpensOnThePicturesFolderListingOnlyPicturesInAnyLetterCase
     EXPECT_EQ(control<DriveComboBox>("DriveComboBox1")->drive(), QStorageInfo(dir.path()).rootPath());
     EXPECT_EQ(control<DirectoryListBox>("DirectoryListBox1")->directory(), dir.path());
     EXPECT_EQ(listed(), (QStringList{"broken.jpg", "small.Jpeg", "tall.JPG", "wide.bmp"}));
+    EXPECT_EQ(files()->visualItemRect(files()->item(0)).height(), 14);
+    auto* folders = control<DirectoryListBox>("DirectoryListBox1");
+    EXPECT_EQ(folders->visualRect(folders->currentIndex()).height(), 16);
     // A picture added meanwhile appears.
     picture(QStringLiteral("added.BMP"), "BMP", {20, 20});
     EXPECT_TRUE(QTest::qWaitFor([&] { return listed().contains(QStringLiteral("added.BMP")); }, 10000));
