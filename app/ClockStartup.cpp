@@ -42,6 +42,7 @@ bool PrepareClockFace(ClockState& state, const MessageReporter& report, const QD
         state.PictureBitmap = QImage(8, 8, QImage::Format_RGB32);
         state.PictureBitmap.fill(Qt::white);
     }
+    state.PictureBitmapPath = state.ClockSettings.BITMAP;
     PrepareFaceBitmaps(state, pictureInUse, false, today);
     return pictureInUse;
 }

@@ -85,6 +85,7 @@ void TForm6::FileListBox1Click()
         // user is told and the picture path is not kept.
         report(QString::fromUtf8(error.what()));
     }
+    state_.PictureBitmapPath = loaded ? settings.BITMAP : QString();
     if (loaded) {
         setWindowTitle(QStringLiteral("Quarn - ") + settings.BITMAP);
         LayoutPreview();

@@ -37,6 +37,9 @@ struct ClockState {
     QImage FaceBitmap;
     QImage FrameBitmap;
     QImage PictureBitmap;
+    // The file PictureBitmap was loaded from; empty while it holds the
+    // placeholder. A picture face applied without a new choice names it again.
+    QString PictureBitmapPath;
     // The face as prepared before any painting: the picture placed in its
     // square, or blank for a gradient face. Each repaint starts from it.
     QImage FaceBackground;
