@@ -5,6 +5,7 @@
 #include "app/ClockSettings.h"
 #include "app/ClockStartup.h"
 #include "app/SaveSettingsPrompt.h"
+#include "app/SettingsLocation.h"
 #include "options/TForm4.h"
 #include "platform/MessageBoxes.h"
 #include "platform/Now.h"
@@ -97,7 +98,7 @@ void TForm1::buildPopupMenu()
 
 void TForm1::FormCreate(const QString& programDirectory)
 {
-    PrepareClockState(state_, SettingsFilePath(programDirectory));
+    PrepareClockState(state_, SettingsLocationFor(programDirectory, UserSettingsFolder()));
     dragging_ = false;
 
     const int size = state_.ClockSettings.SIZE;
