@@ -63,6 +63,24 @@ inline QStringList asUnprivilegedUser()
             QStringLiteral("--regid=%1").arg(nobody->pw_gid), QStringLiteral("--clear-groups"), QStringLiteral("--")};
 }
 
+// Makes path belong to the user asUnprivilegedUser() runs programs as.
+inline void handToUnprivilegedUser(const QString& path)
+{
+    if (geteuid() != 0)
+        return;
+    const passwd* nobody = getpwnam("nobody");
+    ASSERT_TRUE(nobody);
+    ASSERT_EQ(::chown(QFile::encodeName(path).constData(), nobody->pw_uid, nobody->pw_gid), 0) << path.toStdString();
+}
+
+// Whether that user may create files in folder.
+inline bool unprivilegedUserCanWrite(const QString& folder)
+{
+    QStringList command = asUnprivilegedUser();
+    command << QStringLiteral("test") << QStringLiteral("-w") << folder;
+    return runCommand(command.takeFirst(), command) == 0;
+}
+
 // Lets that user read a file or enter a folder, and write to it only when asked.
 inline void openToOthers(const QString& path, bool writable)
 {

@@ -106,6 +106,14 @@ protected:
     QProcess clock;
     QString window;
 
+    // What startClock runs: a copy of the build's program in dir, unless a
+    // test names another program (an installed one, say), a command to start
+    // it through (to run it as another user) or variables to add to its
+    // environment.
+    QString program;
+    QStringList launcher;
+    QProcessEnvironment extraEnvironment;
+
     QString settingsPath() const { return dir.filePath(QStringLiteral("VEXLO.INI")); }
 
     void writeSettings(const QByteArray& content) const
@@ -126,11 +134,16 @@ protected:
     // clock starts there and runs on at the normal pace.
     void startClock(const QString& fakeTime = {})
     {
-        const QString program = dir.filePath(QStringLiteral("vexlo"));
-        if (!QFile::exists(program)) {
-            ASSERT_TRUE(QFile::copy(QStringLiteral(VEXLO_PROGRAM_PATH), program));
+        QString path = program;
+        if (path.isEmpty()) {
+            path = dir.filePath(QStringLiteral("vexlo"));
+            if (!QFile::exists(path)) {
+                ASSERT_TRUE(QFile::copy(QStringLiteral(VEXLO_PROGRAM_PATH), path));
+            }
         }
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (const QString& name : extraEnvironment.keys())
+            env.insert(name, extraEnvironment.value(name));
         env.insert(QStringLiteral("LC_ALL"), QStringLiteral("fr_FR.UTF-8"));
         if (!fakeTime.isEmpty()) {
             env.insert(QStringLiteral("LD_PRELOAD"), fakeTimeLibrary());
@@ -138,7 +151,10 @@ protected:
             env.insert(QStringLiteral("FAKETIME_DONT_RESET"), QStringLiteral("1"));
         }
         clock.setProcessEnvironment(env);
-        clock.setProgram(program);
+        QStringList command = launcher;
+        command << path;
+        clock.setProgram(command.takeFirst());
+        clock.setArguments(command);
         clock.setProcessChannelMode(QProcess::ForwardedChannels);
         clock.start();
         ASSERT_TRUE(clock.waitForStarted());
