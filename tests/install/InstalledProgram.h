@@ -73,11 +73,12 @@ inline void handToUnprivilegedUser(const QString& path)
     ASSERT_EQ(::chown(QFile::encodeName(path).constData(), nobody->pw_uid, nobody->pw_gid), 0) << path.toStdString();
 }
 
-// Whether that user may create files in folder.
-inline bool unprivilegedUserCanWrite(const QString& folder)
+// Whether that user passes test(1) with flag ("-w": may write, "-x": may
+// enter or run) on path.
+inline bool unprivilegedUserPasses(const QString& flag, const QString& path)
 {
     QStringList command = asUnprivilegedUser();
-    command << QStringLiteral("test") << QStringLiteral("-w") << folder;
+    command << QStringLiteral("test") << flag << path;
     return runCommand(command.takeFirst(), command) == 0;
 }
 

@@ -39,6 +39,8 @@ protected:
         handToUnprivilegedUser(home);
         handToUnprivilegedUser(runtime);
         ASSERT_TRUE(QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        ASSERT_TRUE(unprivilegedUserPasses(QStringLiteral("-x"), bin + QStringLiteral("/vexlo")))
+            << "the user the clock runs as cannot reach " << root.path().toStdString();
 
         program = bin + QStringLiteral("/vexlo");
         launcher = asUnprivilegedUser();
@@ -57,7 +59,8 @@ protected:
     void makeProgramFolderReadOnly()
     {
         openToOthers(bin, false);
-        ASSERT_FALSE(unprivilegedUserCanWrite(bin)) << "the program's folder is still writable for the program";
+        ASSERT_FALSE(unprivilegedUserPasses(QStringLiteral("-w"), bin))
+            << "the program's folder is still writable for the program";
     }
 
     void writeFile(const QString& path, const QByteArray& content)
