@@ -1,6 +1,6 @@
 #include "alarms/AlarmStore.h"
 
-#include <algorithm>
+#include "alarms/Talarm.h"
 
 namespace vexlo {
 
@@ -13,31 +13,60 @@ int AlarmStore::count() const
 
 QString AlarmStore::line(int i) const
 {
-    return lines_.at(i);
+    return contains(i) ? lines_.at(i) : QString();
+}
+
+bool AlarmStore::contains(int i) const
+{
+    return i >= 0 && i < count();
 }
 
 int AlarmStore::add(const QString& line)
 {
-    // After the equal lines already there, as a sorted list box inserts.
-    const auto at = std::upper_bound(lines_.begin(), lines_.end(), line, [](const QString& a, const QString& b) {
-        return QString::compare(a, b, Qt::CaseInsensitive) < 0;
-    });
-    const int row = static_cast<int>(at - lines_.begin());
+    if (!isAlarmLine(line))
+        return -1;
+    const int row = placeFor(line);
     beginInsertRows(QModelIndex(), row, row);
     lines_.insert(row, line);
     endInsertRows();
     return row;
 }
 
-void AlarmStore::replace(int i, const QString& line)
+bool AlarmStore::isAlarmLine(const QString& line)
 {
+    // Reading back and writing again gives the same text only for a line of
+    // the exact layout, so a year of five digits, a longer description or a
+    // stray flag never enter the store and the scheduler can read every line.
+    Talarm alarm;
+    return alarm.FromLine(line) && alarm.ToLine() == line;
+}
+
+int AlarmStore::placeFor(const QString& line) const
+{
+    // Before the first line that sorts after it, found in order rather than by
+    // halving: a line rewritten in place as fired may stand among later
+    // active lines, and halving across it could put the new line after a
+    // later alarm. Equal lines keep the order they were added in.
+    int row = 0;
+    while (row < count() && QString::compare(lines_.at(row), line, Qt::CaseInsensitive) <= 0)
+        ++row;
+    return row;
+}
+
+bool AlarmStore::replace(int i, const QString& line)
+{
+    if (!contains(i) || !isAlarmLine(line))
+        return false;
     lines_[i] = line;
     const QModelIndex changed = index(i);
     emit dataChanged(changed, changed);
+    return true;
 }
 
 void AlarmStore::remove(int i)
 {
+    if (!contains(i))
+        return;
     beginRemoveRows(QModelIndex(), i, i);
     lines_.removeAt(i);
     endRemoveRows();
@@ -50,7 +79,7 @@ int AlarmStore::rowCount(const QModelIndex& parent) const
 
 QVariant AlarmStore::data(const QModelIndex& index, int role) const
 {
-    if (!index.isValid() || index.row() >= count() || role != Qt::DisplayRole)
+    if (!index.isValid() || !contains(index.row()) || role != Qt::DisplayRole)
         return {};
     return lines_.at(index.row());
 }

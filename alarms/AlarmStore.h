@@ -15,13 +15,22 @@ public:
     explicit AlarmStore(QObject* parent = nullptr);
 
     int count() const;
-    // The line at index i, 0-based.
+    // The line at index i, 0-based; an empty text for an index outside the
+    // store. No index, however wrong, stops the clock.
     QString line(int i) const;
-    // Inserts the line at its sorted place; answers that place.
+    // Inserts the line before the first line that sorts after it (fired
+    // lines, which start with "0", sort before every line added); answers its
+    // index. A text that is not an alarm line as Talarm::ToLine writes it
+    // (from FromLine it would not come back the same) is refused: answers -1
+    // and the store is unchanged.
     int add(const QString& line);
-    // The new text takes index i; nothing is re-sorted.
-    void replace(int i, const QString& line);
-    // The lines after i move up by one place.
+    static bool isAlarmLine(const QString& line);
+    // The new text takes index i; nothing is re-sorted. Answers false, with
+    // the store unchanged, for an index outside it or a text that is not an
+    // alarm line.
+    bool replace(int i, const QString& line);
+    // The lines after i move up by one place; an index outside the store
+    // changes nothing.
     void remove(int i);
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
@@ -29,6 +38,9 @@ public:
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
 
 private:
+    bool contains(int i) const;
+    int placeFor(const QString& line) const;
+
     QStringList lines_;
 };
 

@@ -1,16 +1,134 @@
 #include "alarms/TForm2.h"
 
+#include "alarms/AlarmEditing.h"
+#include "alarms/AlarmStore.h"
+#include "alarms/Talarm.h"
+#include "platform/Now.h"
+#include "platform/ShapeWidget.h"
+#include "platform/SpinButton.h"
+#include "platform/TextLength.h"
+#include "state/ClockState.h"
 #include "ui_TForm2.h"
 
+#include <algorithm>
+
 namespace vexlo {
+
+namespace {
+constexpr int ChosenOutline = 3;
+constexpr int PlainOutline = 1;
+constexpr int StoredLineLength = 255;
+} // namespace
 
 TForm2::TForm2(ClockState& state, QWidget* parent)
     : QDialog(parent), ui(std::make_unique<Ui::TForm2>()), state_(state)
 {
     ui->setupUi(this);
     setFixedSize(size());
+
+    connect(ui->SpinH, &SpinButton::upClick, this, &TForm2::SpinHUpClick);
+    connect(ui->SpinH, &SpinButton::downClick, this, &TForm2::SpinHDownClick);
+    connect(ui->SpinMN, &SpinButton::upClick, this, &TForm2::SpinMNUpClick);
+    connect(ui->SpinMN, &SpinButton::downClick, this, &TForm2::SpinMNDownClick);
+    connect(ui->SpinButton3, &SpinButton::upClick, this, &TForm2::SpinButton3UpClick);
+    connect(ui->SpinButton3, &SpinButton::downClick, this, &TForm2::SpinButton3DownClick);
+
+    shapes_ = {ui->Shape1, ui->Shape2, ui->Shape3, ui->Shape4, ui->Shape5, ui->Shape6, ui->Shape7, ui->Shape8};
+    for (std::size_t code = 0; code < shapes_.size(); ++code) {
+        ShapeWidget* shape = shapes_[code];
+        shape->setBrushColour(AlarmCodeColour(static_cast<std::int32_t>(code)));
+        shape->setPenWidth(code == 0 ? ChosenOutline : PlainOutline);
+        connect(shape, &ShapeWidget::mouseDown, this, [this, shape] { Shape1MouseDown(shape); });
+    }
+
+    connect(ui->BitBtn4, &QPushButton::clicked, this, &QDialog::accept);
+    connect(ui->BitBtn5, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 TForm2::~TForm2() = default;
+
+void TForm2::Execute()
+{
+    state_.EditAlarm->Reset();
+    ui->Panel1->setText(AlarmEditorTitle(Now::current(), state_.Locale));
+    Talarm& alarm = *state_.EditAlarm;
+    alarm.SetDateTime(Now::current());
+    alarm.AddMinutes(1);
+    ui->Edit1->setText(AlarmTimeText(alarm.Hour, alarm.Minute, false));
+    alarm.WarningMinutes = 0;
+    ShowWarning();
+    ui->Edit2->clear();
+    Shape1MouseDown(ui->Shape1);
+    ui->Edit2->setFocus();
+
+    if (exec() == QDialog::Accepted) {
+        alarm.Active = true;
+        alarm.Description = LeftCharacters(ui->Edit2->text(), Talarm::MaxDescriptionLength);
+        state_.Alarms->add(alarm.ToLine(StoredLineLength));
+    } else {
+        alarm.Reset();
+    }
+}
+
+void TForm2::SpinHUpClick()
+{
+    StepAlarmHour(*state_.EditAlarm, +1);
+    ShowAlarmTime();
+}
+
+void TForm2::SpinHDownClick()
+{
+    StepAlarmHour(*state_.EditAlarm, -1);
+    ShowAlarmTime();
+}
+
+void TForm2::SpinMNUpClick()
+{
+    StepAlarmMinute(*state_.EditAlarm, +1);
+    ShowAlarmTime();
+}
+
+void TForm2::SpinMNDownClick()
+{
+    StepAlarmMinute(*state_.EditAlarm, -1);
+    ShowAlarmTime();
+}
+
+void TForm2::SpinButton3UpClick()
+{
+    StepAlarmWarning(*state_.EditAlarm, +1);
+    ShowWarning();
+}
+
+void TForm2::SpinButton3DownClick()
+{
+    StepAlarmWarning(*state_.EditAlarm, -1);
+    ShowWarning();
+}
+
+void TForm2::Shape1MouseDown(ShapeWidget* shape)
+{
+    for (ShapeWidget* each : shapes_)
+        each->setPenWidth(PlainOutline);
+    const Colour fill = shape->brushColour();
+    // A style sheet of its own, since the skin's sheet would override palette
+    // colours.
+    ui->Edit1->setStyleSheet(QStringLiteral("QLineEdit { background-color: %1; color: %2; }")
+                                 .arg(QColor::fromRgb(rgbToQRgb(fill)).name(),
+                                      QColor::fromRgb(rgbToQRgb(AlarmTextColourOn(fill))).name()));
+    shape->setPenWidth(ChosenOutline);
+    state_.EditAlarm->ColourCode = static_cast<std::int32_t>(std::find(shapes_.begin(), shapes_.end(), shape)
+                                                             - shapes_.begin());
+}
+
+void TForm2::ShowAlarmTime()
+{
+    ui->Edit1->setText(AlarmTimeText(state_.EditAlarm->Hour, state_.EditAlarm->Minute));
+}
+
+void TForm2::ShowWarning()
+{
+    ui->Edit3->setText(WarningText(state_.EditAlarm->WarningMinutes));
+}
 
 } // namespace vexlo

@@ -2,6 +2,7 @@
 
 #include <QDialog>
 
+#include <array>
 #include <memory>
 
 namespace Ui {
@@ -11,17 +12,36 @@ class TForm2;
 namespace vexlo {
 
 struct ClockState;
+class ShapeWidget;
 
-// The alarm editor.
+// The alarm editor: proposes an alarm one minute after the moment it opens,
+// lets the user move its hour and minute within that date, choose a warning,
+// a colour and a description, and on OK adds the alarm to the store. It edits
+// the shared EditAlarm record, never the scheduler's.
 class TForm2 : public QDialog {
     Q_OBJECT
 public:
     explicit TForm2(ClockState& state, QWidget* parent = nullptr);
     ~TForm2() override;
 
+    // Opens the editor modally with every value set afresh, and stores the
+    // alarm if it is closed with OK.
+    void Execute();
+
 private:
+    void SpinHUpClick();
+    void SpinHDownClick();
+    void SpinMNUpClick();
+    void SpinMNDownClick();
+    void SpinButton3UpClick();
+    void SpinButton3DownClick();
+    void Shape1MouseDown(ShapeWidget* shape);
+    void ShowAlarmTime();
+    void ShowWarning();
+
     std::unique_ptr<Ui::TForm2> ui;
     ClockState& state_;
+    std::array<ShapeWidget*, 8> shapes_{};
 };
 
 } // namespace vexlo

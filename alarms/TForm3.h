@@ -12,7 +12,10 @@ namespace vexlo {
 
 struct ClockState;
 
-// The alarm list.
+// The alarm list: every alarm of the run, one row per stored line, shown
+// straight from the store so that changes made while it is open (a fired
+// alarm, a repeat) show at once. Several rows may be selected; the delete
+// button removes the current row only.
 class TForm3 : public QDialog {
     Q_OBJECT
 public:
@@ -20,6 +23,8 @@ public:
     ~TForm3() override;
 
 private:
+    void Button1Click();
+
     std::unique_ptr<Ui::TForm3> ui;
     ClockState& state_;
 };

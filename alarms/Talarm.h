@@ -45,7 +45,9 @@ public:
     // Every field from a stored line; Second and Millisecond become 0. A text
     // that is not an alarm line (shorter than the fixed fields, a field that is
     // not a number, a date that does not exist) answers false and leaves the
-    // record as it was.
+    // record as it was. So does a field outside its range (a month of 13, an
+    // hour of 24, a warning above 60, a year before 1000), which the program
+    // never writes.
     bool FromLine(const QString& line);
     // The local moment the alarm fires: its minute less the warning.
     QDateTime TriggerMoment() const;

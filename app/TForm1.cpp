@@ -205,7 +205,7 @@ void TForm1::PaintBox1MouseLeave()
 void TForm1::Alarme1Click()
 {
     if (dialogs_.form2)
-        dialogs_.form2->exec();
+        dialogs_.form2->Execute();
 }
 
 void TForm1::ListeClick()

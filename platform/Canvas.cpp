@@ -284,6 +284,27 @@ void Canvas::Arc(int x1, int y1, int x2, int y2, int xStart, int yStart, int xEn
     });
 }
 
+void Canvas::Rectangle(int x1, int y1, int x2, int y2)
+{
+    if (x2 <= x1 || y2 <= y1)
+        return;
+    if (!brushClear_) {
+        const QRgb brush = Resolve(brushColour_);
+        for (int y = y1; y < y2; ++y)
+            span(y, x1, x2 - 1, brush);
+    }
+    const QRgb pen = Resolve(penColour_);
+    const int right = x2 - 1, bottom = y2 - 1;
+    for (int x = x1; x <= right; ++x) {
+        plotPenAt(x, y1, pen);
+        plotPenAt(x, bottom, pen);
+    }
+    for (int y = y1; y <= bottom; ++y) {
+        plotPenAt(x1, y, pen);
+        plotPenAt(right, y, pen);
+    }
+}
+
 void Canvas::Polygon(const std::vector<QPoint>& points)
 {
     if (points.empty())
@@ -339,6 +360,16 @@ void Canvas::TextOut(int x, int y, const QString& text)
     painter.drawText(x, y + metrics.ascent(), text);
     painter.end();
     refreshBits();
+}
+
+void Canvas::TextOutOpaque(int x, int y, const QString& text)
+{
+    const QRgb brush = Resolve(brushColour_);
+    const int bottom = y + TextHeight(text);
+    const int right = x + TextWidth(text) - 1;
+    for (int row = y; row < bottom; ++row)
+        span(row, x, right, brush);
+    TextOut(x, y, text);
 }
 
 int Canvas::TextWidth(const QString& text) const

@@ -25,7 +25,10 @@ QRgb ResolveColour(Colour colour, const PaletteTable* palette = nullptr);
 // - LineTo does not set its end point and moves the current position there;
 // - Arc runs counter-clockwise from the direction of its start point to the
 //   direction of its end point; equal directions give the full ellipse;
+// - Rectangle boxes too have exclusive right and bottom edges, and the pen
+//   is laid along each edge line as LineTo lays it;
 // - TextOut draws at the top-left corner of the text cell, no background;
+//   TextOutOpaque first fills that cell with the brush colour;
 // - fonts are sized in points at 96 dots per inch;
 // - colours are resolved when drawn (plain RGB, system colour codes, and
 //   palette-index codes through the selected palette).
@@ -57,8 +60,11 @@ public:
     void Ellipse(int x1, int y1, int x2, int y2);
     void Arc(int x1, int y1, int x2, int y2, int xStart, int yStart, int xEnd, int yEnd);
     void Polygon(const std::vector<QPoint>& points);
+    // Filled with the brush (unless clear), then outlined with the pen.
+    void Rectangle(int x1, int y1, int x2, int y2);
 
     void TextOut(int x, int y, const QString& text);
+    void TextOutOpaque(int x, int y, const QString& text);
     int TextWidth(const QString& text) const;
     int TextHeight(const QString& text) const;
 

@@ -2,6 +2,7 @@
 
 #include "platform/MessageBoxes.h"
 
+#include <QFont>
 #include <QMessageBox>
 
 #include <exception>
@@ -17,7 +18,13 @@ std::function<void(const QString&)>& presenterSlot()
 }
 } // namespace
 
-ErrorReportingApplication::ErrorReportingApplication(int& argc, char** argv) : QApplication(argc, argv) {}
+ErrorReportingApplication::ErrorReportingApplication(int& argc, char** argv) : QApplication(argc, argv)
+{
+    // The windows name the classic dialog font; fontconfig has no metric twin
+    // for it and would fall back on a much wider face, so columns laid out
+    // for it would overlap.
+    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
+}
 
 void ErrorReportingApplication::setErrorPresenter(std::function<void(const QString&)> presenter)
 {

@@ -210,5 +210,54 @@ TEST(Canvas, TextIsDrawnInsideItsCellFromTheTopLeftCorner)
     EXPECT_EQ(pixelAt(s.image, 10, 20), 0xFFFFFF);
 }
 
+TEST(Canvas, RectangleIsFilledThenOutlinedInsideItsExclusiveBox)
+{
+    for (const int width : {1, 2}) {
+        SCOPED_TRACE(width);
+        Surface s;
+        s.canvas.SetPenWidth(width);
+        s.canvas.SetBrushColour(0x00FF00);
+        s.canvas.Rectangle(10, 20, 30, 28);
+        // The outline runs on columns 10 and 29, rows 20 and 27; a pen of 2
+        // adds the column and row after each.
+        const int far = width == 1 ? 29 : 30;
+        const int low = width == 1 ? 27 : 28;
+        for (const int x : {10, 20, far}) {
+            EXPECT_TRUE(s.inked(x, 20)) << x;
+            EXPECT_TRUE(s.inked(x, low)) << x;
+        }
+        EXPECT_TRUE(s.inked(far, 24));
+        EXPECT_FALSE(s.inked(far + 1, 24));
+        EXPECT_FALSE(s.inked(9, 24));
+        EXPECT_EQ(pixelAt(s.image, 10 + width, 20 + width), 0x00FF00);
+        EXPECT_EQ(pixelAt(s.image, 28, 26), 0x00FF00);
+        EXPECT_EQ(pixelAt(s.image, 20, low + 1), 0xFFFFFF);
+    }
+}
+
+TEST(Canvas, OpaqueTextFillsItsCellWithTheBrush)
+{
+    Surface s;
+    s.canvas.SetBrushColour(0xFF0000);
+    s.canvas.SetFontColour(0x000000);
+    const QString text = QStringLiteral("09h30");
+    const int w = s.canvas.TextWidth(text);
+    const int h = s.canvas.TextHeight(text);
+    s.canvas.TextOutOpaque(5, 7, text);
+    int ink = 0, ground = 0;
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x) {
+            const Colour c = pixelAt(s.image, x, y);
+            const bool inside = QRect(5, 7, w, h).contains(x, y);
+            if (!inside) {
+                EXPECT_EQ(c, 0xFFFFFF) << x << "," << y;
+            }
+            ink += inside && c == 0x000000;
+            ground += inside && c == 0xFF0000;
+        }
+    EXPECT_GT(ink, 20);
+    EXPECT_GT(ground, ink);
+}
+
 } // namespace
 } // namespace vexlo

@@ -206,6 +206,36 @@ protected:
         xdotool(keys);
     }
 
+    // The id of a mapped window of the clock's whose title is exactly the
+    // text (letter case counts), or an empty text when none appears in time.
+    QString waitForDialog(const QString& title, int timeoutMs = 20000)
+    {
+        QString found;
+        waitUntil(
+            [&] {
+                for (const QString& w : visibleWindows(clock.processId()))
+                    if (windowTitle(w) == title) {
+                        found = w;
+                        return true;
+                    }
+                return false;
+            },
+            timeoutMs, 200);
+        return found;
+    }
+
+    // Waits until the window is no longer mapped; answers whether it went.
+    bool waitUntilClosed(const QString& window, int timeoutMs = 20000)
+    {
+        return waitUntil([&] { return !visibleWindows(clock.processId()).contains(window); }, timeoutMs, 200);
+    }
+
+    // Clicks a point of the screen with a mouse button (1 left, 3 right).
+    static void clickAt(const QPoint& at, int button = 1)
+    {
+        xdotool({"mousemove", QString::number(at.x()), QString::number(at.y()), "click", QString::number(button)});
+    }
+
     // Types text into the focused control of the active window.
     static void type(const QString& text) { xdotool({"type", "--delay", "30", text}); }
     static void key(const QString& keys) { xdotool({"key", keys}); }

@@ -1,0 +1,29 @@
+#pragma once
+
+// Readable failure messages for the Qt values the tests compare.
+
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+
+#include <ostream>
+
+inline void PrintTo(const QString& text, std::ostream* os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
+
+inline void PrintTo(const QStringList& texts, std::ostream* os)
+{
+    *os << "{";
+    for (qsizetype i = 0; i < texts.size(); ++i) {
+        *os << (i ? ", " : " ");
+        PrintTo(texts[i], os);
+    }
+    *os << " }";
+}
+
+inline void PrintTo(const QDateTime& moment, std::ostream* os)
+{
+    *os << moment.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss.zzz")).toStdString();
+}
