@@ -10,6 +10,7 @@
 #include "platform/MessageBoxes.h"
 #include "platform/Now.h"
 #include "platform/PaintBox.h"
+#include "ranges/RangeCommands.h"
 #include "ranges/TForm7.h"
 #include "ranges/TForm8.h"
 #include "render/FrameComposer.h"
@@ -217,13 +218,13 @@ void TForm1::ListeClick()
 void TForm1::Plagehoraire1Click()
 {
     if (dialogs_.form7)
-        dialogs_.form7->exec();
+        AddTimeRange(state_, *dialogs_.form7, this);
 }
 
 void TForm1::Listeplages1Click()
 {
     if (dialogs_.form8)
-        dialogs_.form8->exec();
+        ListTimeRanges(*dialogs_.form8);
 }
 
 void TForm1::Options1Click()

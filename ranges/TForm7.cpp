@@ -1,16 +1,101 @@
 #include "ranges/TForm7.h"
 
+#include "alarms/Talarm.h"
+#include "platform/ShapeWidget.h"
+#include "platform/SpinButton.h"
+#include "ranges/RangeStepping.h"
+#include "ranges/RangeTableEdits.h"
+#include "ranges/RangeTimeText.h"
+#include "state/ClockState.h"
 #include "ui_TForm7.h"
+
+#include <QStyle>
 
 namespace vexlo {
 
+namespace {
+constexpr int ChosenOutline = 3;
+constexpr int PlainOutline = 1;
+} // namespace
+
 TForm7::TForm7(ClockState& state, QWidget* parent)
-    : QDialog(parent), ui(std::make_unique<Ui::TForm7>()), state_(state)
+    : ActivatingDialog(parent), ui(std::make_unique<Ui::TForm7>()), state_(state)
 {
     ui->setupUi(this);
     setFixedSize(size());
+    move(DesignedPosition);
+
+    struct Arrows {
+        SpinButton* spin;
+        void (*down)(TimeRange&);
+        void (*up)(TimeRange&);
+    };
+    for (const Arrows& a : {Arrows{ui->Spinh1, StepStartHourDown, StepStartHourUp},
+                            Arrows{ui->SpinMN1, StepStartMinuteDown, StepStartMinuteUp},
+                            Arrows{ui->SpinH2, StepEndHourDown, StepEndHourUp},
+                            Arrows{ui->SpinMn2, StepEndMinuteDown, StepEndMinuteUp}}) {
+        connect(a.spin, &SpinButton::downClick, this, [this, down = a.down] { step(down); });
+        connect(a.spin, &SpinButton::upClick, this, [this, up = a.up] { step(up); });
+    }
+
+    swatches_ = {ui->Shape1, ui->Shape2, ui->Shape3, ui->Shape4,
+                 ui->Shape5, ui->Shape6, ui->Shape7, ui->Shape8};
+    for (std::size_t n = 0; n < swatches_.size(); ++n) {
+        ShapeWidget* swatch = swatches_[n];
+        swatch->setBrushColour(AlarmCodeColour(static_cast<std::int32_t>(n)));
+        swatch->setPenWidth(n == 0 ? ChosenOutline : PlainOutline);
+        connect(swatch, &ShapeWidget::mouseDown, this, [this, swatch] { Shape1MouseDown(swatch); });
+    }
+
+    ui->BitBtn4->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
+    ui->BitBtn5->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
+    connect(ui->BitBtn4, &QPushButton::clicked, this, &QDialog::accept);
+    connect(ui->BitBtn5, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 TForm7::~TForm7() = default;
+
+void TForm7::FormActivate()
+{
+    ShowStartTime();
+    ShowEndTime();
+    Shape1MouseDown(ui->Shape1);
+}
+
+TimeRange* TForm7::editedRange()
+{
+    return LastRange(state_.TimeRangeTable);
+}
+
+void TForm7::ShowStartTime()
+{
+    if (const TimeRange* range = editedRange())
+        ui->Edit1->setText(EditorTimeText(range->StartHour, range->StartMinute));
+}
+
+void TForm7::ShowEndTime()
+{
+    if (const TimeRange* range = editedRange())
+        ui->Edit2->setText(EditorTimeText(range->EndHour, range->EndMinute));
+}
+
+void TForm7::step(void (*stepper)(TimeRange&))
+{
+    TimeRange* range = editedRange();
+    if (!range)
+        return;
+    stepper(*range);
+    ShowStartTime();
+    ShowEndTime();
+}
+
+void TForm7::Shape1MouseDown(ShapeWidget* sender)
+{
+    for (ShapeWidget* swatch : swatches_)
+        swatch->setPenWidth(PlainOutline);
+    sender->setPenWidth(ChosenOutline);
+    if (TimeRange* range = editedRange())
+        range->RangeColour = sender->brushColour();
+}
 
 } // namespace vexlo

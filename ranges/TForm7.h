@@ -1,7 +1,10 @@
 #pragma once
 
-#include <QDialog>
+#include "platform/ActivatingDialog.h"
 
+#include <QPoint>
+
+#include <array>
 #include <memory>
 
 namespace Ui {
@@ -10,18 +13,33 @@ class TForm7;
 
 namespace vexlo {
 
+class ShapeWidget;
 struct ClockState;
+struct TimeRange;
 
-// The time range editor.
-class TForm7 : public QDialog {
+// The time range editor: shapes the range added last in the clock's range
+// table while the clock keeps drawing it.
+class TForm7 : public ActivatingDialog {
     Q_OBJECT
 public:
+    // Where the editor opens on the screen.
+    static constexpr QPoint DesignedPosition{200, 108};
+
     explicit TForm7(ClockState& state, QWidget* parent = nullptr);
     ~TForm7() override;
 
 private:
+    void FormActivate() override;
+    void ShowStartTime();
+    void ShowEndTime();
+    void Shape1MouseDown(ShapeWidget* sender);
+    // Runs one step on the range being edited and shows both times again.
+    void step(void (*stepper)(TimeRange&));
+    TimeRange* editedRange();
+
     std::unique_ptr<Ui::TForm7> ui;
     ClockState& state_;
+    std::array<ShapeWidget*, 8> swatches_{};
 };
 
 } // namespace vexlo

@@ -1,8 +1,15 @@
 #pragma once
 
-#include <QDialog>
+#include "platform/ActivatingDialog.h"
 
+#include <QPoint>
+
+#include <array>
+#include <cstdint>
 #include <memory>
+
+class QFrame;
+class QLineEdit;
 
 namespace Ui {
 class TForm8;
@@ -12,16 +19,32 @@ namespace vexlo {
 
 struct ClockState;
 
-// The time range list.
-class TForm8 : public QDialog {
+// The time range list: one row per range of the clock's range table, each
+// with its own "Supprimer" button. Every row is rewritten from the table.
+class TForm8 : public ActivatingDialog {
     Q_OBJECT
 public:
+    static constexpr QPoint DesignedPosition{256, 130};
+
     explicit TForm8(ClockState& state, QWidget* parent = nullptr);
     ~TForm8() override;
 
 private:
+    struct Row {
+        QLineEdit* start;
+        QLineEdit* end;
+        QFrame* colourBox;
+    };
+
+    void FormActivate() override;
+    void Button1Click(std::int32_t row);
+    void ClearRangeRows();
+    void ShowRangeRow(std::int32_t row);
+    void ShowRangeRows();
+
     std::unique_ptr<Ui::TForm8> ui;
     ClockState& state_;
+    std::array<Row, 4> rows_{};
 };
 
 } // namespace vexlo

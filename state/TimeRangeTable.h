@@ -13,6 +13,8 @@ struct TimeRange {
     std::int32_t EndHour = 0;
     std::int32_t EndMinute = 0;
     Colour RangeColour = 0;
+
+    friend bool operator==(const TimeRange&, const TimeRange&) = default;
 };
 
 // The coloured spans of the day drawn as arcs near the rim of the dial.

@@ -1,0 +1,14 @@
+#include "platform/ActivatingDialog.h"
+
+#include <QShowEvent>
+
+namespace vexlo {
+
+void ActivatingDialog::showEvent(QShowEvent* event)
+{
+    if (!event->spontaneous())
+        FormActivate();
+    QDialog::showEvent(event);
+}
+
+} // namespace vexlo
