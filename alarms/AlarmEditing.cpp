@@ -30,13 +30,6 @@ QString AlarmEditorTitle(const QDateTime& moment, const QLocale& locale)
         + withAsciiCapital(locale.toString(moment, QStringLiteral("MMMM yyyy")));
 }
 
-QString AlarmTimeText(std::int32_t hour, std::int32_t minute, bool padHour)
-{
-    const QString text = QString::number(hour) + QStringLiteral(" h ")
-        + QString::number(minute).rightJustified(2, QLatin1Char('0'));
-    return padHour && hour < 10 ? QLatin1Char(' ') + text : text;
-}
-
 QString WarningText(std::int32_t minutes)
 {
     return QString::number(minutes).rightJustified(2, QLatin1Char(' ')) + QStringLiteral(" mn");

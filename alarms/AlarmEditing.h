@@ -19,10 +19,6 @@ class Talarm;
 // capital when it starts with a letter a to z.
 QString AlarmEditorTitle(const QDateTime& moment, const QLocale& locale);
 
-// An alarm time as the editor shows it: ' 9 h 05', '14 h 30'; without the
-// space in front of an hour below 10 when padHour is false ('9 h 05').
-QString AlarmTimeText(std::int32_t hour, std::int32_t minute, bool padHour = true);
-
 // A warning as the editor shows it: ' 0 mn', ' 5 mn', '60 mn'.
 QString WarningText(std::int32_t minutes);
 

@@ -7,6 +7,7 @@
 #include "platform/ShapeWidget.h"
 #include "platform/SpinButton.h"
 #include "platform/TextLength.h"
+#include "platform/TimeText.h"
 #include "state/ClockState.h"
 #include "ui_TForm2.h"
 
@@ -54,7 +55,7 @@ void TForm2::Execute()
     Talarm& alarm = *state_.EditAlarm;
     alarm.SetDateTime(Now::current());
     alarm.AddMinutes(1);
-    ui->Edit1->setText(AlarmTimeText(alarm.Hour, alarm.Minute, false));
+    ui->Edit1->setText(EditorTimeText(alarm.Hour, alarm.Minute, false));
     alarm.WarningMinutes = 0;
     ShowWarning();
     ui->Edit2->clear();
@@ -123,7 +124,7 @@ void TForm2::Shape1MouseDown(ShapeWidget* shape)
 
 void TForm2::ShowAlarmTime()
 {
-    ui->Edit1->setText(AlarmTimeText(state_.EditAlarm->Hour, state_.EditAlarm->Minute));
+    ui->Edit1->setText(EditorTimeText(state_.EditAlarm->Hour, state_.EditAlarm->Minute));
 }
 
 void TForm2::ShowWarning()

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QDialog>
+#include "alarms/AlarmScheduler.h"
+#include "platform/ActivatingDialog.h"
 
 #include <memory>
 
@@ -11,17 +12,37 @@ class TForm5;
 namespace vexlo {
 
 struct ClockState;
+class SoundDevice;
 
-// The alarm notification.
-class TForm5 : public QDialog {
+// The alarm notification: the alarm's text and description, the sound of the
+// settings as it opens, and the offer to warn again a few minutes later.
+class TForm5 : public ActivatingDialog {
     Q_OBJECT
 public:
     explicit TForm5(ClockState& state, QWidget* parent = nullptr);
     ~TForm5() override;
 
+    // Shows the alarm modally; answers the repeat the user asked for.
+    SnoozeRequest ShowAlarm(const QString& alarmText, const QString& description);
+
+    int SnoozeMinutes() const { return snoozeMinutes_; }
+    // Where the sounds go; the program's own device unless a test gives one.
+    void setSoundDevice(SoundDevice& device) { sound_ = &device; }
+
+protected:
+    // Rings and resets the repeat once per showing.
+    void FormActivate() override;
+
 private:
+    void CheckBox1Click();
+    void SpinButton1UpClick();
+    void SpinButton1DownClick();
+    void showSnooze();
+
     std::unique_ptr<Ui::TForm5> ui;
     ClockState& state_;
+    SoundDevice* sound_;
+    int snoozeMinutes_ = 5;
 };
 
 } // namespace vexlo

@@ -2,6 +2,7 @@
 
 #include "alarms/TForm2.h"
 #include "alarms/TForm3.h"
+#include "alarms/WindowAlarmNotification.h"
 #include "app/ClockSettings.h"
 #include "app/ClockStartup.h"
 #include "app/SaveSettingsPrompt.h"
@@ -21,6 +22,7 @@
 #include <QMenu>
 #include <QPainter>
 #include <QRegion>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QSlider>
 #include <QTimer>
@@ -52,6 +54,7 @@ TForm1::TForm1(const QString& programDirectory, QWidget* parent)
     timer2_->setTimerType(Qt::PreciseTimer);
     timer2_->setInterval(2000);
     connect(timer1_, &QTimer::timeout, this, &TForm1::Timer1Timer);
+    connect(timer2_, &QTimer::timeout, this, &TForm1::Timer2Timer);
 
     buildPopupMenu();
     PaintBox* box = ui->PaintBox1;
@@ -159,6 +162,19 @@ void TForm1::Timer1Timer()
 {
     ComposeFrame(state_, Now::current());
     ui->PaintBox1->update();
+}
+
+void TForm1::Timer2Timer()
+{
+    // Off while the notification waits, so no second tick runs inside this
+    // one; on again however the tick ends, so alarms never stop for good.
+    timer2_->stop();
+    const auto rearm = qScopeGuard([this] { timer2_->start(); });
+    WindowAlarmNotification notification(*this, dialogs_.form5);
+    if (const auto title = alarmScheduler_.tick(notification)) {
+        SetApplicationTitle(*title);
+        setWindowTitle(*title);
+    }
 }
 
 void TForm1::PaintBox1Paint(QPainter& painter)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "alarms/AlarmScheduler.h"
 #include "state/ClockState.h"
 
 #include <QWidget>
@@ -64,6 +65,7 @@ private:
     void FormClose();
     void FormPaint();
     void Timer1Timer();
+    void Timer2Timer();
     void PaintBox1Paint(QPainter& painter);
     void PaintBox1MouseDown(Qt::MouseButton button, int x, int y);
     void PaintBox1MouseMove(int x, int y);
@@ -82,6 +84,7 @@ private:
 
     std::unique_ptr<Ui::TForm1> ui;
     ClockState state_;
+    AlarmScheduler alarmScheduler_{state_};
     ClockDialogs dialogs_;
     QTimer* timer1_;
     QTimer* timer2_;

@@ -11,13 +11,6 @@ QString twoCharacters(std::int32_t value, QChar fill)
 }
 } // namespace
 
-QString EditorTimeText(std::int32_t hour, std::int32_t minute)
-{
-    const QString minuteText = QString::number(minute).rightJustified(2, QLatin1Char('0'));
-    const QString text = QString::number(hour) + QStringLiteral(" h ") + minuteText;
-    return hour < 10 ? QLatin1Char(' ') + text : text;
-}
-
 QString ListTimeText(std::int32_t hour, std::int32_t minute)
 {
     return QLatin1Char(' ') + twoCharacters(hour, QLatin1Char(' ')) + QStringLiteral(" h ")

@@ -4,11 +4,11 @@ set -euo pipefail
 
 packages=(
   cmake g++ make pkg-config
-  qt6-base-dev libgl-dev
+  qt6-base-dev libgl-dev qt6-multimedia-dev
   libjpeg62-turbo-dev
   fonts-liberation fontconfig
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth xkb-data x11-xkb-utils xdotool faketime
+  xvfb xauth xkb-data x11-xkb-utils xdotool faketime openbox
   desktop-file-utils appstream dpkg-dev file qt6-svg-dev
 )
 

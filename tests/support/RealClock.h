@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPixmap>
@@ -139,6 +140,11 @@ protected:
             path = dir.filePath(QStringLiteral("vexlo"));
             if (!QFile::exists(path)) {
                 ASSERT_TRUE(QFile::copy(QStringLiteral(VEXLO_PROGRAM_PATH), path));
+                // The WAV player plugin lives beside the program.
+                const QString plugin = QStringLiteral("libvexlo_wavplayer.so");
+                const QString built = QFileInfo(QStringLiteral(VEXLO_PROGRAM_PATH)).dir().filePath(plugin);
+                if (QFile::exists(built))
+                    QFile::copy(built, dir.filePath(plugin));
             }
         }
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();

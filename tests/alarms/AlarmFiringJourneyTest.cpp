@@ -1,0 +1,101 @@
+// An alarm set from the menu of the real program, under a window manager:
+// its time in the title, then its notification when its minute comes, over
+// a clock that was minimised.
+
+#include "support/RealClock.h"
+#include "support/WindowManager.h"
+
+#include <QElapsedTimer>
+#include <QRegularExpression>
+
+namespace vexlo {
+namespace {
+
+using namespace vexlo::testing;
+
+// As xdotool reports it, without the caption's leading spaces.
+const QString NotificationTitle = QStringLiteral("ALARME !");
+
+class AlarmFiringJourney : public RealClock {
+protected:
+    WindowManager wm;
+    QElapsedTimer sinceStart;
+
+    void SetUp() override { ASSERT_TRUE(wm.start()) << "openbox did not start"; }
+
+    // Starts the clock 20 seconds before 10:01 and sets the alarm the editor
+    // proposes with OK, the next minute; answers the title that shows it.
+    QString startAndSetAlarm()
+    {
+        sinceStart.start();
+        startClock(QStringLiteral("@2024-03-15 10:00:40"));
+        chooseMenuItem(ClockMenu::Alarme);
+        const QString editor = waitForDialog(QStringLiteral("Vexlo Alarme"));
+        EXPECT_FALSE(editor.isEmpty()) << "the alarm editor did not open";
+        key(QStringLiteral("Return"));
+        EXPECT_TRUE(waitUntilClosed(editor));
+        QString title;
+        // Within a tick of the alarm timer; generous for a busy machine.
+        waitUntil([&] { return (title = windowTitle(window)).startsWith(QStringLiteral("Quarn 10h")); }, 10000, 100);
+        return title;
+    }
+
+    bool clockShown() { return visibleWindows(clock.processId()).contains(window); }
+
+    // Red pixels, smoothed edges included, in the notification: only its
+    // alarm text is red. The area reaches above the window, as the position
+    // xdotool gives for a framed window may lie below the client's top.
+    static int redInHeadline(const QString& notification)
+    {
+        const QRect client = windowGeometry(notification);
+        const QImage panel = grabScreen(client.adjusted(0, -40, 0, 0));
+        int red = 0;
+        for (int y = 0; y < panel.height(); ++y)
+            for (int x = 0; x < panel.width(); ++x) {
+                const QRgb p = panel.pixel(x, y);
+                red += qRed(p) > 160 && qGreen(p) < 90 && qBlue(p) < 90;
+            }
+        return red;
+    }
+};
+
+TEST_F(AlarmFiringJourney, AlarmSetFromTheMenuShowsInTheTitleComesAtItsMinuteAndWarnsAgainLater)
+{
+    const QString title = startAndSetAlarm();
+    EXPECT_EQ(title, QStringLiteral("Quarn 10h01"));
+
+    const QString notification = waitForDialog(NotificationTitle, 90000);
+    ASSERT_FALSE(notification.isEmpty()) << "the notification did not appear";
+    // The program's clock started at 10:00:40 at the earliest at sinceStart's
+    // start: its minute cannot have come in less than 20 seconds.
+    EXPECT_GE(sinceStart.elapsed(), 20000);
+    EXPECT_TRUE(waitUntil([&] { return redInHeadline(notification) > 20; }, 10000, 200)) << "no alarm text";
+
+    // "Prévenir à nouveau" holds the focus: tick it, keep the 5 minutes, OK.
+    key(QStringLiteral("space"));
+    key(QStringLiteral("Return"));
+    EXPECT_TRUE(waitUntilClosed(notification));
+    EXPECT_TRUE(waitUntil([&] { return windowTitle(window) == QStringLiteral("Quarn 10h06"); }, 10000, 100))
+        << windowTitle(window).toStdString();
+}
+
+TEST_F(AlarmFiringJourney, AlarmRestoresTheMinimisedClockAndItsHandsMoveAgain)
+{
+    startAndSetAlarm();
+    chooseMenuItem(ClockMenu::Reduire);
+    ASSERT_TRUE(waitUntil([&] { return !clockShown(); }, 10000, 100)) << "the clock was not minimised";
+
+    const QString notification = waitForDialog(NotificationTitle, 90000);
+    ASSERT_FALSE(notification.isEmpty()) << "the notification did not appear";
+    EXPECT_TRUE(waitUntil([&] { return clockShown(); }, 10000, 100)) << "the clock was not restored";
+
+    const QRect face(geometry().topLeft(), QSize(180, 180));
+    const QImage first = grabScreen(face);
+    EXPECT_TRUE(waitUntil([&] { return grabScreen(face) != first; }, 10000, 250)) << "the hands stand still";
+
+    key(QStringLiteral("Return"));
+    EXPECT_TRUE(waitUntilClosed(notification));
+}
+
+} // namespace
+} // namespace vexlo
