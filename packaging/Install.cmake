@@ -1,5 +1,5 @@
-# Installing the clock as a desktop program: the two executables, the menu
-# entry, the icon and the AppStream metadata, and a Debian package of the same
+# Installing the clock as a desktop program: the two executables and the WAV
+# player plugin, the menu entry, the icon and the AppStream metadata, and a Debian package of the same
 # files through CPack.
 
 include(GNUInstallDirs)
@@ -7,6 +7,9 @@ include(GNUInstallDirs)
 set(VEXLO_APP_ID org.vexlo.Vexlo)
 
 install(TARGETS vexlo vexlo-snapshot RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# The WAV player plugin, where the program looks for it once installed
+# (SystemSoundDevice::PluginPathFor): lib/vexlo beside bin.
+install(TARGETS vexlo_wavplayer LIBRARY DESTINATION lib/vexlo)
 install(FILES ${CMAKE_CURRENT_LIST_DIR}/${VEXLO_APP_ID}.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${CMAKE_CURRENT_LIST_DIR}/${VEXLO_APP_ID}.svg

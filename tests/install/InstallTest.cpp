@@ -1,6 +1,8 @@
 // "cmake --install" and the Debian package: the files a desktop needs, valid
 // for its tools, and programs that run from where they were installed.
 
+#include "alarms/SystemSound.h"
+#include "alarms/WavPlayer.h"
 #include "install/InstalledProgram.h"
 
 #include <QDirIterator>
@@ -20,17 +22,18 @@ namespace {
 using namespace vexlo::testing;
 
 const QString AppId = QStringLiteral("org.vexlo.Vexlo");
+const QString DesktopFile = QStringLiteral("share/applications/") + AppId + QStringLiteral(".desktop");
+const QString IconFile = QStringLiteral("share/icons/hicolor/scalable/apps/") + AppId + QStringLiteral(".svg");
+const QString MetadataFile = QStringLiteral("share/metainfo/") + AppId + QStringLiteral(".metainfo.xml");
+const QString PluginFile = QStringLiteral("lib/vexlo/libvexlo_wavplayer.so");
 
-// The files every install holds, below its prefix.
+// The files every install holds below its prefix, sorted.
 QStringList expectedFiles()
 {
-    return {
-        QStringLiteral("bin/vexlo"),
-        QStringLiteral("bin/vexlo-snapshot"),
-        QStringLiteral("share/applications/") + AppId + QStringLiteral(".desktop"),
-        QStringLiteral("share/icons/hicolor/scalable/apps/") + AppId + QStringLiteral(".svg"),
-        QStringLiteral("share/metainfo/") + AppId + QStringLiteral(".metainfo.xml"),
-    };
+    QStringList files{QStringLiteral("bin/vexlo"), QStringLiteral("bin/vexlo-snapshot"), PluginFile, DesktopFile,
+                      IconFile, MetadataFile};
+    files.sort();
+    return files;
 }
 
 QStringList filesBelow(const QString& root)
@@ -72,16 +75,14 @@ protected:
 
 TEST_F(Installed, PutsTheProgramsMenuEntryIconAndMetadataInPlaceAndNothingElse)
 {
-    QStringList expected = expectedFiles();
-    expected.sort();
-    EXPECT_EQ(filesBelow(prefixDir->path()), expected);
+    EXPECT_EQ(filesBelow(prefixDir->path()), expectedFiles());
     for (const QString& program : {QStringLiteral("bin/vexlo"), QStringLiteral("bin/vexlo-snapshot")})
         EXPECT_TRUE(QFileInfo(prefix(program)).isExecutable()) << program.toStdString();
 }
 
 TEST_F(Installed, MenuEntryIsValidFrenchAndPointsAtTheInstalledProgramAndIcon)
 {
-    const QString path = prefix(expectedFiles()[2]);
+    const QString path = prefix(DesktopFile);
     QString output;
     EXPECT_EQ(runCommand(QStringLiteral("desktop-file-validate"), {path}, &output), 0);
     EXPECT_EQ(output, QString()) << output.toStdString();
@@ -100,7 +101,7 @@ TEST_F(Installed, MenuEntryIsValidFrenchAndPointsAtTheInstalledProgramAndIcon)
 
 TEST_F(Installed, MetadataValidatesWithoutTheNetworkAndNamesTheMenuEntry)
 {
-    const QString path = prefix(expectedFiles()[4]);
+    const QString path = prefix(MetadataFile);
     QString output;
     EXPECT_EQ(runCommand(QStringLiteral("appstreamcli"), {QStringLiteral("validate"), QStringLiteral("--no-net"), path},
                          &output),
@@ -129,7 +130,7 @@ TEST_F(Installed, MetadataValidatesWithoutTheNetworkAndNamesTheMenuEntry)
 
 TEST_F(Installed, IconStillReadsAsAClockAtSixteenPixels)
 {
-    QSvgRenderer renderer(prefix(expectedFiles()[3]));
+    QSvgRenderer renderer(prefix(IconFile));
     ASSERT_TRUE(renderer.isValid());
     QImage icon(16, 16, QImage::Format_ARGB32);
     icon.fill(Qt::transparent);
@@ -156,6 +157,14 @@ TEST_F(Installed, IconStillReadsAsAClockAtSixteenPixels)
     // Hands dark enough to tell from a light dial.
     EXPECT_GE(dark, 4);
     EXPECT_GE(light, 20);
+}
+
+TEST_F(Installed, ProgramFindsItsWavPlayerPluginInItsLibraryFolder)
+{
+    const QString plugin = SystemSoundDevice::PluginPathFor(prefix("bin"));
+    EXPECT_EQ(plugin, prefix(PluginFile));
+    QPluginLoader loader(plugin);
+    EXPECT_NE(qobject_cast<WavPlayer*>(loader.instance()), nullptr) << loader.errorString().toStdString();
 }
 
 TEST_F(Installed, SnapshotToolRunsFromThePrefix)
@@ -190,16 +199,14 @@ TEST(DebianPackage, HoldsTheInstalledFilesBelowUsrAndItsRunTimeDependencies)
         if (line.startsWith('-'))
             files << line.section(' ', -1).mid(QStringLiteral("./usr/").size());
     files.sort();
-    QStringList expected = expectedFiles();
-    expected.sort();
-    EXPECT_EQ(files, expected);
+    EXPECT_EQ(files, expectedFiles());
 
     ASSERT_EQ(runCommand("dpkg-deb", {"--field", deb, "Depends"}, &output), 0);
     QStringList depends;
     for (const QString& dependency : output.trimmed().split(','))
         depends << dependency.trimmed().section(' ', 0, 0);
-    for (const char* needed : {"libqt6widgets6", "libqt6gui6", "libqt6core6", "libjpeg62-turbo", "libstdc++6",
-                               "qt6-qpa-plugins", "fonts-liberation"})
+    for (const char* needed : {"libqt6widgets6", "libqt6gui6", "libqt6core6", "libqt6multimedia6", "libjpeg62-turbo",
+                               "libstdc++6", "qt6-qpa-plugins", "fonts-liberation"})
         EXPECT_TRUE(depends.contains(QLatin1String(needed))) << needed << " missing from " << output.toStdString();
 }
 
