@@ -7,6 +7,7 @@
 #include "app/ClockStartup.h"
 #include "app/SaveSettingsPrompt.h"
 #include "app/SettingsLocation.h"
+#include "options/ApplyOptions.h"
 #include "options/TForm4.h"
 #include "platform/MessageBoxes.h"
 #include "platform/Now.h"
@@ -247,10 +248,31 @@ void TForm1::Options1Click()
 {
     timer1_->stop();
     timer2_->stop();
-    if (dialogs_.form4)
-        dialogs_.form4->exec();
+    if (dialogs_.form4) {
+        TForm4& options = *dialogs_.form4;
+        options.setSizeBox(state_.ClockSettings.SIZE);
+        options.exec();
+        state_.ClockSettings.SON = options.soundChoice();
+        ApplyOptions();
+    }
     timer1_->start();
     timer2_->start();
+}
+
+void TForm1::ApplyOptions()
+{
+    if (!dialogs_.form4)
+        return;
+    ApplyOptionsToClock(state_, dialogs_.form4->choice(), Now::current().date());
+    const int size = state_.ClockSettings.SIZE;
+    const int side = AppliedWindowSide(size);
+    const QPoint topLeft = pos();
+    setFixedSize(side, side);
+    move(topLeft);
+    setMask(QRegion(0, 0, size, size, QRegion::Ellipse));
+    ui->PaintBox1->setGeometry(0, 0, size, size);
+    // The new face at once, rather than a blank disc until the next tick.
+    Timer1Timer();
 }
 
 void TForm1::Reduire1Click()

@@ -55,6 +55,9 @@ public:
     PaintBox* PaintBox1() const;
     bool dragging() const { return dragging_; }
 
+    // Rebuilds window and face from the options dialog's choices.
+    void ApplyOptions();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;

@@ -399,7 +399,7 @@ void Canvas::StretchDraw(const QRect& target, const QImage& source)
     if (source.isNull() || target.isEmpty())
         return;
     QPainter painter(&target_);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, stretchMode_ == StretchMode::Halftone);
     painter.drawImage(target, source);
     painter.end();
     refreshBits();

@@ -31,10 +31,14 @@ QRgb ResolveColour(Colour colour, const PaletteTable* palette = nullptr);
 //   TextOutOpaque first fills that cell with the brush colour;
 // - fonts are sized in points at 96 dots per inch;
 // - colours are resolved when drawn (plain RGB, system colour codes, and
-//   palette-index codes through the selected palette).
+//   palette-index codes through the selected palette);
+// - StretchDraw blends neighbouring pixels, or, in the colour-on-colour
+//   mode, keeps whole pixels and drops the rows and columns that do not fit.
 // Nothing is antialiased.
 class Canvas {
 public:
+    enum class StretchMode { Halftone, ColorOnColor };
+
     explicit Canvas(QImage& target);
 
     QImage& image() { return target_; }
@@ -51,6 +55,7 @@ public:
     void SetBrushClear() { brushClear_ = true; }
     void SetFont(const QString& face, int points);
     void SetFontColour(Colour colour) { fontColour_ = colour; }
+    void SetStretchMode(StretchMode mode) { stretchMode_ = mode; }
 
     Colour PenColour() const { return penColour_; }
     int PenWidth() const { return penWidth_; }
@@ -103,6 +108,7 @@ private:
     QFont font_;
     Colour fontColour_ = 0;
     QPoint position_{0, 0};
+    StretchMode stretchMode_ = StretchMode::Halftone;
 };
 
 } // namespace vexlo

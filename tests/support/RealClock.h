@@ -106,14 +106,14 @@ protected:
     QTemporaryDir dir;
     QProcess clock;
     QString window;
+    // Variables added to the program's environment, such as HOME.
+    QProcessEnvironment extraEnvironment;
 
     // What startClock runs: a copy of the build's program in dir, unless a
-    // test names another program (an installed one, say), a command to start
-    // it through (to run it as another user) or variables to add to its
-    // environment.
+    // test names another program (an installed one, say) or a command to
+    // start it through (to run it as another user).
     QString program;
     QStringList launcher;
-    QProcessEnvironment extraEnvironment;
 
     QString settingsPath() const { return dir.filePath(QStringLiteral("VEXLO.INI")); }
 
@@ -148,9 +148,8 @@ protected:
             }
         }
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        for (const QString& name : extraEnvironment.keys())
-            env.insert(name, extraEnvironment.value(name));
         env.insert(QStringLiteral("LC_ALL"), QStringLiteral("fr_FR.UTF-8"));
+        env.insert(extraEnvironment);
         if (!fakeTime.isEmpty()) {
             env.insert(QStringLiteral("LD_PRELOAD"), fakeTimeLibrary());
             env.insert(QStringLiteral("FAKETIME"), fakeTime);
@@ -240,6 +239,26 @@ protected:
     static void clickAt(const QPoint& at, int button = 1)
     {
         xdotool({"mousemove", QString::number(at.x()), QString::number(at.y()), "click", QString::number(button)});
+    }
+
+    // Clicks a point of a window given in the window's own coordinates.
+    static void clickIn(const QString& window, QPoint at, int button = 1)
+    {
+        clickAt(windowGeometry(window).topLeft() + at, button);
+    }
+
+    // Presses at a point of a window, moves by offset in small steps and
+    // releases, as a hand drags.
+    static void dragIn(const QString& window, QPoint from, QPoint offset)
+    {
+        const QPoint p = windowGeometry(window).topLeft() + from;
+        xdotool({"mousemove", QString::number(p.x()), QString::number(p.y()), "mousedown", "1"});
+        const int steps = 5;
+        for (int i = 1; i <= steps; ++i) {
+            const QPoint q = p + offset * i / steps;
+            xdotool({"mousemove", QString::number(q.x()), QString::number(q.y())});
+        }
+        xdotool({"mouseup", "1"});
     }
 
     // Types text into the focused control of the active window.
