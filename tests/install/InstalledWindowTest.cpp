@@ -1,6 +1,7 @@
 // The clock installed the usual way, in a folder its user cannot write: it
 // starts, finds its settings, and keeps what the user saves.
 
+#include "app/ClockSettings.h"
 #include "install/InstalledProgram.h"
 #include "support/RealClock.h"
 
@@ -114,6 +115,43 @@ TEST_F(InstalledClock, ReadOnlyProgramReadsTheAdministratorsFileUntilTheUserHasO
     quitWithoutChanges();
 
     writeUserFile("[QUARN]\nSIZE=240\n");
+    startClock();
+    EXPECT_TRUE(windowIsAt(startGeometry(240))) << geometry();
+    quitWithoutChanges();
+}
+
+TEST_F(InstalledClock, SizeChangedInTheOptionsOfAReadOnlyProgramIsKeptInTheUsersFolder)
+{
+    makeProgramFolderReadOnly();
+    startClock();
+    ASSERT_TRUE(windowIsAt(startGeometry(180))) << geometry();
+
+    // A new size typed into the options' size box, then Enter for "Fermer".
+    chooseMenuItem(ClockMenu::Options);
+    const QString options = waitForDialog(QStringLiteral("Vexlo Options de l'horloge"));
+    ASSERT_FALSE(options.isEmpty()) << "the options dialog did not open";
+    const QRect dialog = windowGeometry(options);
+    clickAt(dialog.topLeft() + QPoint(100, 28));
+    key(QStringLiteral("ctrl+a"));
+    type(QStringLiteral("240"));
+    key(QStringLiteral("Return"));
+    ASSERT_TRUE(waitUntilClosed(options)) << "the options dialog did not close";
+    ASSERT_TRUE(waitUntil([&] { return geometry().width() >= 244; }, 15000)) << geometry();
+
+    // Quit, and answer "&Oui" to the question.
+    chooseMenuItem(ClockMenu::Quitter);
+    const QString question = waitForDialog(QStringLiteral("Confirmation"));
+    ASSERT_FALSE(question.isEmpty()) << "no question on quitting";
+    xdotool({"windowfocus", "--sync", question});
+    key(QStringLiteral("Return"));
+    ASSERT_TRUE(clock.waitForFinished(20000)) << "the clock did not quit";
+    EXPECT_EQ(clock.exitCode(), 0);
+
+    EXPECT_FALSE(QFileInfo::exists(besideProgram));
+    ASSERT_TRUE(QFileInfo::exists(userFile)) << "nothing saved in the user's folder";
+    EXPECT_EQ(LoadClockSettings(userFile).SIZE, 240);
+
+    // The next start comes up at the size chosen.
     startClock();
     EXPECT_TRUE(windowIsAt(startGeometry(240))) << geometry();
     quitWithoutChanges();
