@@ -130,8 +130,8 @@ TEST_F(InstalledClock, SizeChangedInTheOptionsOfAReadOnlyProgramIsKeptInTheUsers
     chooseMenuItem(ClockMenu::Options);
     const QString options = waitForDialog(QStringLiteral("Vexlo Options de l'horloge"));
     ASSERT_FALSE(options.isEmpty()) << "the options dialog did not open";
-    const QRect dialog = windowGeometry(options);
-    clickAt(dialog.topLeft() + QPoint(100, 28));
+    // The middle of the size box in the dialog's client area.
+    clickIn(options, QPoint(12 + 88 + 20, 8 + 15 + 13));
     key(QStringLiteral("ctrl+a"));
     type(QStringLiteral("240"));
     key(QStringLiteral("Return"));
