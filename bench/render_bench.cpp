@@ -1,11 +1,13 @@
-// What the clock costs: AngleToPoint, a face painting and one second's frame,
-// at the smallest, default and largest diameters, for both kinds of face.
+// What the clock costs: AngleToPoint, a face painting, one second's frame
+// composed from scratch and as the running clock brings it up to date, at the
+// smallest, default and largest diameters, for both kinds of face.
 
 #include "render/DialGeometry.h"
 #include "state/ClockState.h"
 #include "render/ClockPalette.h"
 #include "render/FacePainter.h"
 #include "render/FrameComposer.h"
+#include "render/LiveFrame.h"
 #include "support/ClockFixture.h"
 
 #include <benchmark/benchmark.h>
@@ -98,5 +100,23 @@ void BM_FrameHandsOnly(benchmark::State& s)
         ComposeFrame(state, FrameMoment);
 }
 BENCHMARK(BM_FrameHandsOnly)->Arg(120)->Arg(180)->Arg(360)->Unit(benchmark::kMicrosecond);
+
+// One second of the running clock: the areas the last frame drew over are
+// put back, the new drawings made; the time alternates between two seconds.
+void BM_LiveFrame(benchmark::State& s)
+{
+    ClockState state = makeClock(static_cast<int>(s.range(0)), static_cast<FaceKind>(s.range(1)));
+    addRanges(state, 4);
+    addMarkers(state);
+    LiveFrame frame;
+    frame.FacePainted(state, FrameMoment.date());
+    const QDateTime next = FrameMoment.addSecs(1);
+    bool odd = false;
+    for (auto _ : s) {
+        benchmark::DoNotOptimize(frame.Compose(state, odd ? next : FrameMoment));
+        odd = !odd;
+    }
+}
+BENCHMARK(BM_LiveFrame)->ArgsProduct({{120, 180, 360}, {Gradient, Picture}})->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -135,6 +135,18 @@ protected:
     // clock starts there and runs on at the normal pace.
     void startClock(const QString& fakeTime = {})
     {
+        launchClock(fakeTime);
+        if (HasFatalFailure())
+            return;
+        window = xdotool({"search", "--sync", "--onlyvisible", "--pid", QString::number(clock.processId()),
+                          "--name", "^(VEXLO|Quarn.*)$"})
+                     .section('\n', 0, 0);
+        ASSERT_FALSE(window.isEmpty()) << "the clock window did not appear";
+    }
+
+    // Starts the clock without waiting for anything.
+    void launchClock(const QString& fakeTime = {})
+    {
         QString path = program;
         if (path.isEmpty()) {
             path = dir.filePath(QStringLiteral("vexlo"));
@@ -163,10 +175,6 @@ protected:
         clock.setProcessChannelMode(QProcess::ForwardedChannels);
         clock.start();
         ASSERT_TRUE(clock.waitForStarted());
-        window = xdotool({"search", "--sync", "--onlyvisible", "--pid", QString::number(clock.processId()),
-                          "--name", "^(VEXLO|Quarn.*)$"})
-                     .section('\n', 0, 0);
-        ASSERT_FALSE(window.isEmpty()) << "the clock window did not appear";
     }
 
     static QString fakeTimeLibrary()
