@@ -28,6 +28,7 @@ struct ClockState {
 
     ClockSettingsRecord ClockSettings;
     std::int32_t SettingsChangeCount = 0;
+    // The file a save writes; start-up may have read another one.
     QString SettingsPath;
 
     DialGeometryValues DialGeometry;
