@@ -12,6 +12,8 @@
 #include "state/ClockState.h"
 #include "ui_TForm2.h"
 
+#include <QStyle>
+
 namespace vexlo {
 
 namespace {
@@ -34,6 +36,8 @@ TForm2::TForm2(ClockState& state, QWidget* parent)
     shapes_ = {ui->Shape1, ui->Shape2, ui->Shape3, ui->Shape4, ui->Shape5, ui->Shape6, ui->Shape7, ui->Shape8};
     SetUpColourShapes(shapes_, this, [this](ShapeWidget* shape) { Shape1MouseDown(shape); });
 
+    ui->BitBtn4->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
+    ui->BitBtn5->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
     connect(ui->BitBtn4, &QPushButton::clicked, this, &QDialog::accept);
     connect(ui->BitBtn5, &QPushButton::clicked, this, &QDialog::reject);
 }

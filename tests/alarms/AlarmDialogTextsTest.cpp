@@ -1,4 +1,5 @@
-// Every caption of the alarm dialogs shows whole in its own font.
+// The alarm dialogs' captions show whole in their own fonts, and their OK and
+// Annuler buttons carry the icons the other dialogs' buttons carry.
 
 #include "alarms/TForm2.h"
 #include "alarms/TForm3.h"
@@ -6,6 +7,8 @@
 #include "state/ClockState.h"
 #include "support/ClockFixture.h"
 #include "support/TextsCutOff.h"
+
+#include <QPushButton>
 
 #include <gtest/gtest.h>
 
@@ -23,6 +26,24 @@ TEST(AlarmDialogTexts, NoCaptionIsCutOff)
         SCOPED_TRACE(dialog->objectName().toStdString());
         const QStringList cut = testing::textsCutOff(*dialog);
         EXPECT_TRUE(cut.isEmpty()) << cut.join('\n').toStdString();
+    }
+}
+
+TEST(AlarmDialogButtons, OkAndAnnulerCarryTheirIcons)
+{
+    ClockState state = testing::makeClock(180);
+    TForm2 editor{state};
+    TForm3 list{state};
+    TForm5 notification{state};
+    const struct {
+        const QWidget* dialog;
+        const char* button;
+    } buttons[] = {{&editor, "BitBtn4"}, {&editor, "BitBtn5"}, {&list, "BitBtn1"}, {&notification, "BitBtn1"}};
+    for (const auto& b : buttons) {
+        SCOPED_TRACE(b.dialog->objectName().toStdString() + " " + b.button);
+        const auto* button = b.dialog->findChild<QPushButton*>(QString::fromLatin1(b.button));
+        ASSERT_NE(button, nullptr);
+        EXPECT_FALSE(button->icon().isNull());
     }
 }
 
