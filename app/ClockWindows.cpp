@@ -41,6 +41,13 @@ ClockWindows CreateClockWindows(const QString& programDirectory)
     w.form8 = std::make_unique<TForm8>(state);
     w.form1->setDialogs({w.form2.get(), w.form3.get(), w.form4.get(), w.form5.get(), w.form6.get(),
                          w.form7.get(), w.form8.get()});
+
+    TForm1* clock = w.form1.get();
+    TForm6* framing = w.form6.get();
+    w.form4->setPictureFramer([framing] { return framing->exec() == QDialog::Accepted; });
+    QObject::connect(w.form4.get(), &TForm4::applyRequested, clock, &TForm1::ApplyOptions);
+    QObject::connect(w.form4.get(), &TForm4::opacityChanged, clock,
+                     [clock](int alpha) { clock->setWindowOpacity(alpha / 255.0); });
     return w;
 }
 

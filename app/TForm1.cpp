@@ -6,6 +6,8 @@
 #include "app/ClockSettings.h"
 #include "app/ClockStartup.h"
 #include "app/SaveSettingsPrompt.h"
+#include "app/TickDelay.h"
+#include "options/ApplyOptions.h"
 #include "options/TForm4.h"
 #include "platform/MessageBoxes.h"
 #include "platform/Now.h"
@@ -13,7 +15,6 @@
 #include "ranges/RangeCommands.h"
 #include "ranges/TForm7.h"
 #include "ranges/TForm8.h"
-#include "render/FrameComposer.h"
 #include "ui_TForm1.h"
 
 #include <QCloseEvent>
@@ -67,6 +68,7 @@ TForm1::TForm1(const QString& programDirectory, QWidget* parent)
             [this, box](const QPoint& at) { popupMenu1_->popup(box->mapToGlobal(at)); });
 
     FormCreate(programDirectory);
+    QCoreApplication::instance()->installEventFilter(this);
 }
 
 TForm1::~TForm1() = default;
@@ -112,11 +114,34 @@ void TForm1::FormCreate(const QString& programDirectory)
     setMask(QRegion(0, 0, size, size, QRegion::Ellipse));
     ui->PaintBox1->setGeometry(0, 0, size, size);
 
-    PrepareClockFace(state_, [this](const QString& text) { ShowMessage(text, this); }, Now::current().date());
+    const QDate today = Now::current().date();
+    PrepareClockFace(state_, [this](const QString& text) { ShowMessage(text, this); }, today);
+    liveFrame_.FacePainted(state_, today);
 
-    timer1_->setInterval(1000);
-    timer1_->start();
+    // The window shows the current second from the moment it appears.
+    showFrame(Now::wallClock());
+    startFrameTimer();
     timer2_->start();
+}
+
+void TForm1::FaceChanged()
+{
+    liveFrame_.FaceChanged();
+    showFrame(Now::wallClock());
+}
+
+void TForm1::startFrameTimer()
+{
+    timer1_->start(TickDelay(Now::wallClock().time()));
+}
+
+void TForm1::showFrame(const QDateTime& now)
+{
+    const QRegion changed = liveFrame_.Compose(state_, now);
+    // Painted at once rather than posted: no second wake-up of the event loop
+    // for each tick.
+    if (!changed.isEmpty())
+        ui->PaintBox1->repaint(changed);
 }
 
 void TForm1::closeEvent(QCloseEvent* event)
@@ -138,7 +163,7 @@ void TForm1::FormClose()
         });
     } catch (...) {
         // The clock stays open: keep it running while the error is shown.
-        timer1_->start();
+        startFrameTimer();
         timer2_->start();
         throw;
     }
@@ -152,15 +177,18 @@ void TForm1::paintEvent(QPaintEvent*)
 void TForm1::FormPaint()
 {
     // True-colour surfaces need no palette realised; the frame timer restarts
-    // its period as after every repaint of the window.
+    // as after every repaint of the window, still on the change of second.
     timer1_->stop();
-    timer1_->start();
+    startFrameTimer();
 }
 
 void TForm1::Timer1Timer()
 {
-    ComposeFrame(state_, Now::current());
-    ui->PaintBox1->update();
+    // Read the time once: the next tick is scheduled from the same instant
+    // the frame shows.
+    const QDateTime now = Now::wallClock();
+    timer1_->start(TickDelay(now.time()));
+    showFrame(now);
 }
 
 void TForm1::Timer2Timer()
@@ -176,9 +204,11 @@ void TForm1::Timer2Timer()
     }
 }
 
-void TForm1::PaintBox1Paint(QPainter& painter)
+void TForm1::PaintBox1Paint(QPainter& painter, const QRegion& area)
 {
-    painter.drawImage(0, 0, state_.FrameBitmap);
+    // One plain copy per rectangle keeps the image drawing on its fast path.
+    for (const QRect& r : area)
+        painter.drawImage(r.topLeft(), state_.FrameBitmap, r);
 }
 
 void TForm1::PaintBox1MouseDown(Qt::MouseButton button, int x, int y)
@@ -204,7 +234,7 @@ void TForm1::PaintBox1MouseUp(Qt::MouseButton, int x, int y)
         return;
     move(pos().x() + x - dragStartX_, pos().y() + y - dragStartY_);
     dragging_ = false;
-    timer1_->start();
+    startFrameTimer();
 }
 
 void TForm1::PaintBox1MouseEnter()
@@ -246,16 +276,47 @@ void TForm1::Options1Click()
 {
     timer1_->stop();
     timer2_->stop();
-    if (dialogs_.form4)
-        dialogs_.form4->exec();
-    timer1_->start();
+    if (dialogs_.form4) {
+        TForm4& options = *dialogs_.form4;
+        options.setSizeBox(state_.ClockSettings.SIZE);
+        options.exec();
+        state_.ClockSettings.SON = options.soundChoice();
+        ApplyOptions();
+    }
+    startFrameTimer();
     timer2_->start();
+}
+
+void TForm1::ApplyOptions()
+{
+    if (!dialogs_.form4)
+        return;
+    ApplyOptionsToClock(state_, dialogs_.form4->choice(), Now::current().date());
+    const int size = state_.ClockSettings.SIZE;
+    const int side = AppliedWindowSide(size);
+    const QPoint topLeft = pos();
+    setFixedSize(side, side);
+    move(topLeft);
+    setMask(QRegion(0, 0, size, size, QRegion::Ellipse));
+    ui->PaintBox1->setGeometry(0, 0, size, size);
+    // The new face at once, rather than a blank disc until the next tick,
+    // without starting the frame timer the options dialog has stopped.
+    FaceChanged();
 }
 
 void TForm1::Reduire1Click()
 {
     timer1_->stop();
     showMinimized();
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event)
+{
+    // Colours given as desktop colours are taken from the desktop's scheme
+    // when painted: a new scheme makes a new face.
+    if (watched == QCoreApplication::instance() && event->type() == QEvent::ApplicationPaletteChange)
+        FaceChanged();
+    return QWidget::eventFilter(watched, event);
 }
 
 void TForm1::changeEvent(QEvent* event)
@@ -270,7 +331,9 @@ void TForm1::changeEvent(QEvent* event)
 
 void TForm1::AppliOnrestore()
 {
-    timer1_->start();
+    // The clock comes back showing the time of its return, not of its leaving.
+    showFrame(Now::wallClock());
+    startFrameTimer();
 }
 
 void TForm1::Quitter1Click()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "alarms/AlarmScheduler.h"
+#include "render/LiveFrame.h"
 #include "state/ClockState.h"
 
 #include <QWidget>
@@ -54,10 +55,19 @@ public:
     PaintBox* PaintBox1() const;
     bool dragging() const { return dragging_; }
 
+    // To be called after the face was prepared again (new options, new
+    // picture, new size): paints the face again and shows the whole clock at
+    // once, whether or not the frame timer runs.
+    void FaceChanged();
+
+    // Rebuilds window and face from the options dialog's choices.
+    void ApplyOptions();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void FormCreate(const QString& programDirectory);
@@ -65,7 +75,7 @@ private:
     void FormPaint();
     void Timer1Timer();
     void Timer2Timer();
-    void PaintBox1Paint(QPainter& painter);
+    void PaintBox1Paint(QPainter& painter, const QRegion& area);
     void PaintBox1MouseDown(Qt::MouseButton button, int x, int y);
     void PaintBox1MouseMove(int x, int y);
     void PaintBox1MouseUp(Qt::MouseButton button, int x, int y);
@@ -80,11 +90,14 @@ private:
     void Quitter1Click();
     void AppliOnrestore();
     void buildPopupMenu();
+    void showFrame(const QDateTime& now);
+    void startFrameTimer();
 
     std::unique_ptr<Ui::TForm1> ui;
     ClockState state_;
     AlarmScheduler alarmScheduler_{state_};
     ClockDialogs dialogs_;
+    LiveFrame liveFrame_;
     QTimer* timer1_;
     QTimer* timer2_;
     QMenu* popupMenu1_;

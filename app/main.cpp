@@ -6,6 +6,11 @@
 
 int main(int argc, char** argv)
 {
+    // Each second sends the X server a few small rectangles. Sent inline they
+    // cost less than through a shared-memory image, after each use of which
+    // the program waits for the server to answer.
+    if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
+        qputenv("QT_XCB_NO_MITSHM", "1");
     vexlo::ErrorReportingApplication application(argc, argv);
     vexlo::SetApplicationTitle(QStringLiteral("VEXLO"));
     vexlo::ApplySkin(application);

@@ -1,14 +1,14 @@
-// What the clock costs: AngleToPoint, a face painting and one second's frame,
-// at the smallest, default and largest diameters, for both kinds of face.
+// What the clock costs: AngleToPoint, a face painting, one second's frame
+// composed from scratch and as the running clock brings it up to date, at the
+// smallest, default and largest diameters, for both kinds of face.
 
 #include "render/DialGeometry.h"
 #include "state/ClockState.h"
 #include "render/ClockPalette.h"
 #include "render/FacePainter.h"
 #include "render/FrameComposer.h"
+#include "render/LiveFrame.h"
 #include "support/ClockFixture.h"
-
-#include <QGuiApplication>
 
 #include <benchmark/benchmark.h>
 
@@ -101,15 +101,22 @@ void BM_FrameHandsOnly(benchmark::State& s)
 }
 BENCHMARK(BM_FrameHandsOnly)->Arg(120)->Arg(180)->Arg(360)->Unit(benchmark::kMicrosecond);
 
-} // namespace
-
-int main(int argc, char** argv)
+// One second of the running clock: the areas the last frame drew over are
+// put back, the new drawings made; the time alternates between two seconds.
+void BM_LiveFrame(benchmark::State& s)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    ClockState state = makeClock(static_cast<int>(s.range(0)), static_cast<FaceKind>(s.range(1)));
+    addRanges(state, 4);
+    addMarkers(state);
+    LiveFrame frame;
+    frame.FacePainted(state, FrameMoment.date());
+    const QDateTime next = FrameMoment.addSecs(1);
+    bool odd = false;
+    for (auto _ : s) {
+        benchmark::DoNotOptimize(frame.Compose(state, odd ? next : FrameMoment));
+        odd = !odd;
+    }
 }
+BENCHMARK(BM_LiveFrame)->ArgsProduct({{120, 180, 360}, {Gradient, Picture}})->Unit(benchmark::kMicrosecond);
+
+} // namespace

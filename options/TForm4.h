@@ -1,9 +1,17 @@
 #pragma once
 
-#include <QDialog>
+#include "options/ApplyOptions.h"
+#include "options/SoundTest.h"
+#include "platform/ActivatingDialog.h"
 
+#include <QColor>
+
+#include <functional>
 #include <memory>
+#include <optional>
 
+class QButtonGroup;
+class QLineEdit;
 class QSlider;
 
 namespace Ui {
@@ -13,22 +21,78 @@ class TForm4;
 namespace vexlo {
 
 struct ClockState;
+class ShapeWidget;
+class SoundDevice;
 
-// The options dialog.
-class TForm4 : public QDialog {
+// The options dialog: diameter, colours, face kind, opacity, date position
+// and alarm sound. Its edits go to the shared settings and are counted in
+// SettingsChangeCount; the clock window applies them.
+class TForm4 : public ActivatingDialog {
     Q_OBJECT
 public:
+    // The colour answered for a preset; nothing when the chooser is cancelled.
+    using ColourChooser = std::function<std::optional<QColor>(const QColor& preset)>;
+    // The full path of the chosen file, empty when the chooser is cancelled.
+    using SoundFileChooser = std::function<QString(const QString& startFolder)>;
+    // Shows the picture framing dialog; true when it was closed with OK.
+    using PictureFramer = std::function<bool()>;
+
     explicit TForm4(ClockState& state, QWidget* parent = nullptr);
     ~TForm4() override;
 
     // The opacity slider, 50..255, that the clock window reads.
     QSlider* trckbr1() const;
 
+    // The system choosers and the program's sound device unless replaced.
+    void setColourChooser(ColourChooser chooser) { chooseColour_ = std::move(chooser); }
+    void setSoundFileChooser(SoundFileChooser chooser) { chooseSoundFile_ = std::move(chooser); }
+    void setPictureFramer(PictureFramer framer) { framePicture_ = std::move(framer); }
+    void setSoundDevice(SoundDevice& device) { sound_ = &device; }
+
+    // Puts a diameter into the size box, which keeps it within 120..360.
+    void setSizeBox(int size);
+    int soundChoice() const;
+    OptionsChoice choice() const;
+
+signals:
+    void opacityChanged(int alpha);
+    // "Tester": the clock should apply the options while the dialog stays open.
+    void applyRequested();
+
+protected:
+    void FormActivate() override;
+
 private:
+    void connectControls();
     void FormCreate();
+    void Couleurclick(ShapeWidget* swatch);
+    void Button1Click();
+    void RadioGroup1Click(int item);
+    void RadioGroup2Click(int item);
+    void Button2Click();
+    void Button3Click();
+    void RadioGroup3Click();
+    void sizeTextEdited();
+    void SpinEdit1Change();
+    void trckbr1Change(int position);
+    void BttesterClick();
+    void selectFaceKind(int item);
+    ShapeWidget* swatch(int number) const;
 
     std::unique_ptr<Ui::TForm4> ui;
     ClockState& state_;
+    QButtonGroup* radioGroup1_;
+    QButtonGroup* radioGroup2_;
+    QButtonGroup* radioGroup3_;
+    QLineEdit* sizeText_;
+    QString shownSizeText_;
+    // Set while the program itself changes the face kind, which only the
+    // user's own changes count.
+    bool selectingFaceKind_ = false;
+    ColourChooser chooseColour_;
+    SoundFileChooser chooseSoundFile_;
+    PictureFramer framePicture_;
+    SoundDevice* sound_;
 };
 
 } // namespace vexlo

@@ -1,16 +1,164 @@
 #include "options/TForm6.h"
 
+#include "options/BrowsingFolder.h"
+#include "options/FramingPreview.h"
+#include "options/PictureLoader.h"
+#include "platform/MessageBoxes.h"
+#include "state/ClockState.h"
 #include "ui_TForm6.h"
 
+#include <QDir>
+#include <QPainter>
+#include <QStandardPaths>
+#include <QStyle>
+
+#include <exception>
+
 namespace vexlo {
+
+namespace {
+const QString PictureMask = QStringLiteral("*.BMP;*.JPG;*.JPEG");
+} // namespace
 
 TForm6::TForm6(ClockState& state, QWidget* parent)
     : QDialog(parent), ui(std::make_unique<Ui::TForm6>()), state_(state)
 {
     ui->setupUi(this);
     setFixedSize(size());
+    ui->BitBtn1->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
+    ui->BitBtn2->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
+    for (QWidget* list : {static_cast<QWidget*>(ui->DirectoryListBox1), static_cast<QWidget*>(ui->FileListBox1)}) {
+        QPalette face = list->palette();
+        face.setColor(QPalette::Base, face.color(QPalette::Button));
+        list->setPalette(face);
+    }
+    ui->FileListBox1->setMask(PictureMask);
+
+    connect(ui->DriveComboBox1, &DriveComboBox::driveChanged, ui->DirectoryListBox1, &DirectoryListBox::setDrive);
+    connect(ui->DirectoryListBox1, &DirectoryListBox::directoryChanged, ui->FileListBox1,
+            &FileListBox::setDirectory);
+    connect(ui->FileListBox1, &FileListBox::picked, this, &TForm6::FileListBox1Click);
+    PaintBox* box = ui->PaintBox1;
+    connect(box, &PaintBox::paint, this, &TForm6::PaintBox1Paint);
+    connect(box, &PaintBox::mouseDown, this, [this](Qt::MouseButton, int x, int y) { PaintBox1MouseDown(x, y); });
+    connect(box, &PaintBox::mouseMove, this, &TForm6::PaintBox1MouseMove);
+    connect(box, &PaintBox::mouseUp, this, &TForm6::PaintBox1MouseUp);
+    connect(ui->SpinButton1, &SpinButton::downClick, this, &TForm6::SpinButton1DownClick);
+    connect(ui->SpinButton1, &SpinButton::upClick, this, &TForm6::SpinButton1UpClick);
+    connect(ui->BitBtn1, &QPushButton::clicked, this, &QDialog::accept);
+    connect(ui->BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
+    FormCreate();
 }
 
 TForm6::~TForm6() = default;
+
+void TForm6::FormCreate()
+{
+    framing_.PreviewWidth = 0;
+    const QString start =
+        BrowsingFolder(state_.ClockSettings.BITMAP, QStandardPaths::writableLocation(QStandardPaths::PicturesLocation),
+                       QDir::homePath());
+    ui->DriveComboBox1->setDrive(start);
+    ui->DirectoryListBox1->setDrive(ui->DriveComboBox1->drive());
+    ui->DirectoryListBox1->setDirectory(start);
+    ui->FileListBox1->setFocus();
+}
+
+void TForm6::FileListBox1Click()
+{
+    ClockSettingsRecord& settings = state_.ClockSettings;
+    const auto report = [this](const QString& text) { ShowMessage(text, this); };
+    bool loaded = false;
+    try {
+        loaded = LoadPicture(ui->FileListBox1->fileName(), state_.PictureBitmap, settings.BITMAP, report);
+    } catch (const std::exception& error) {
+        // A file that cannot be opened is a failed load like any other: the
+        // user is told and the picture path is not kept.
+        report(QString::fromUtf8(error.what()));
+    }
+    if (loaded) {
+        setWindowTitle(QStringLiteral("Quarn - ") + settings.BITMAP);
+        LayoutPreview();
+    } else {
+        settings.BITMAP.clear();
+        ui->PaintBox1->update();
+    }
+}
+
+void TForm6::LayoutPreview()
+{
+    vexlo::LayoutPreview(framing_, state_.PictureBitmap.size(), ui->Panel1->size());
+    ui->PaintBox1->setGeometry(framing_.PreviewLeft, framing_.PreviewTop, framing_.PreviewWidth,
+                               framing_.PreviewHeight);
+    ui->Edit1->setText(CirclePercentText(framing_.CirclePercent));
+    PaintPreview();
+}
+
+void TForm6::ClampCircle()
+{
+    vexlo::ClampCircle(framing_, ui->PaintBox1->width(), ui->PaintBox1->height());
+}
+
+void TForm6::PaintPreview()
+{
+    storeCircle();
+    ui->PaintBox1->update();
+}
+
+void TForm6::PaintBox1Paint(QPainter& painter)
+{
+    const QImage preview = PaintFramingPreview(framing_, state_.PictureBitmap);
+    if (preview.isNull())
+        return;
+    painter.drawImage(0, 0, preview);
+    storeCircle();
+}
+
+void TForm6::storeCircle()
+{
+    const std::optional<PictureCircle> circle = CircleInPicture(framing_, state_.PictureBitmap.size());
+    if (!circle)
+        return;
+    state_.ClockSettings.RAYON = circle->RAYON;
+    state_.ClockSettings.POSX = circle->POSX;
+    state_.ClockSettings.POSY = circle->POSY;
+}
+
+void TForm6::PaintBox1MouseDown(int x, int y)
+{
+    PressCircle(framing_, x, y);
+}
+
+void TForm6::PaintBox1MouseMove(int x, int y)
+{
+    if (DragCircle(framing_, x, y, ui->PaintBox1->width(), ui->PaintBox1->height()))
+        PaintPreview();
+}
+
+void TForm6::PaintBox1MouseUp()
+{
+    ReleaseCircle(framing_);
+    ui->FileListBox1->setFocus();
+}
+
+void TForm6::SpinButton1DownClick()
+{
+    ShrinkCircle(framing_);
+    circleResized();
+}
+
+void TForm6::SpinButton1UpClick()
+{
+    GrowCircle(framing_);
+    circleResized();
+}
+
+void TForm6::circleResized()
+{
+    ui->Edit1->setText(CirclePercentText(framing_.CirclePercent));
+    ClampCircle();
+    PaintPreview();
+    ui->FileListBox1->setFocus();
+}
 
 } // namespace vexlo

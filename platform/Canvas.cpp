@@ -125,6 +125,8 @@ void Canvas::refreshBits()
         target_ = target_.convertToFormat(QImage::Format_RGB32);
     bits_ = target_.bits();
     stride_ = target_.bytesPerLine();
+    width_ = target_.width();
+    height_ = target_.height();
 }
 
 void Canvas::SelectPalette(const PaletteTable* palette)
@@ -173,21 +175,31 @@ QRgb Canvas::Resolve(Colour colour) const
 
 void Canvas::plot(int x, int y, QRgb rgb)
 {
-    if (x < 0 || y < 0 || x >= target_.width() || y >= target_.height())
+    if (x < 0 || y < 0 || x >= width_ || y >= height_)
         return;
     row(y)[x] = rgb | 0xFF000000u;
+    touch(x, y, x, y);
 }
 
 void Canvas::span(int y, int xFrom, int xTo, QRgb rgb)
 {
-    if (y < 0 || y >= target_.height())
+    if (y < 0 || y >= height_)
         return;
     xFrom = std::max(xFrom, 0);
-    xTo = std::min(xTo, target_.width() - 1);
+    xTo = std::min(xTo, width_ - 1);
     if (xFrom > xTo)
         return;
     QRgb* line = row(y);
     std::fill(line + xFrom, line + xTo + 1, rgb | 0xFF000000u);
+    touch(xFrom, y, xTo, y);
+}
+
+QRect Canvas::TakeTouched()
+{
+    const QRect touched(QPoint(touchedLeft_, touchedTop_), QPoint(touchedRight_, touchedBottom_));
+    touchedLeft_ = touchedTop_ = 0;
+    touchedRight_ = touchedBottom_ = -1;
+    return touched.isValid() ? touched : QRect();
 }
 
 void Canvas::plotPenAt(int x, int y, QRgb rgb)
@@ -332,7 +344,10 @@ void Canvas::Polygon(const std::vector<QPoint>& points)
                     continue;
                 crossings.push_back(lo.x() + double(y - lo.y()) * (hi.x() - lo.x()) / (hi.y() - lo.y()));
             }
-            std::sort(crossings.begin(), crossings.end());
+            // A handful of edges: insertion sort beats the general one.
+            for (std::size_t i = 1; i < crossings.size(); ++i)
+                for (std::size_t j = i; j > 0 && crossings[j] < crossings[j - 1]; --j)
+                    std::swap(crossings[j], crossings[j - 1]);
             for (std::size_t i = 0; i + 1 < crossings.size(); i += 2)
                 span(y, static_cast<int>(std::ceil(crossings[i])),
                      static_cast<int>(std::ceil(crossings[i + 1])) - 1, brush);
@@ -360,6 +375,7 @@ void Canvas::TextOut(int x, int y, const QString& text)
     painter.drawText(x, y + metrics.ascent(), text);
     painter.end();
     refreshBits();
+    touchAll();
 }
 
 void Canvas::TextOutOpaque(int x, int y, const QString& text)
@@ -384,7 +400,7 @@ int Canvas::TextHeight(const QString&) const
 
 Colour Canvas::Pixel(int x, int y) const
 {
-    if (x < 0 || y < 0 || x >= target_.width() || y >= target_.height())
+    if (x < 0 || y < 0 || x >= width_ || y >= height_)
         return 0;
     return qrgbToColour(row(y)[x]);
 }
@@ -399,10 +415,11 @@ void Canvas::StretchDraw(const QRect& target, const QImage& source)
     if (source.isNull() || target.isEmpty())
         return;
     QPainter painter(&target_);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, stretchMode_ == StretchMode::Halftone);
     painter.drawImage(target, source);
     painter.end();
     refreshBits();
+    touchAll();
 }
 
 void Canvas::Draw(int x, int y, const QImage& source)
@@ -413,6 +430,7 @@ void Canvas::Draw(int x, int y, const QImage& source)
     painter.drawImage(x, y, source);
     painter.end();
     refreshBits();
+    touchAll();
 }
 
 } // namespace vexlo

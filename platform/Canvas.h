@@ -31,10 +31,14 @@ QRgb ResolveColour(Colour colour, const PaletteTable* palette = nullptr);
 //   TextOutOpaque first fills that cell with the brush colour;
 // - fonts are sized in points at 96 dots per inch;
 // - colours are resolved when drawn (plain RGB, system colour codes, and
-//   palette-index codes through the selected palette).
+//   palette-index codes through the selected palette);
+// - StretchDraw blends neighbouring pixels, or, in the colour-on-colour
+//   mode, keeps whole pixels and drops the rows and columns that do not fit.
 // Nothing is antialiased.
 class Canvas {
 public:
+    enum class StretchMode { Halftone, ColorOnColor };
+
     explicit Canvas(QImage& target);
 
     QImage& image() { return target_; }
@@ -51,6 +55,7 @@ public:
     void SetBrushClear() { brushClear_ = true; }
     void SetFont(const QString& face, int points);
     void SetFontColour(Colour colour) { fontColour_ = colour; }
+    void SetStretchMode(StretchMode mode) { stretchMode_ = mode; }
 
     Colour PenColour() const { return penColour_; }
     int PenWidth() const { return penWidth_; }
@@ -79,6 +84,10 @@ public:
 
     QRgb Resolve(Colour colour) const;
 
+    // The smallest rectangle holding every pixel set since the canvas was
+    // made or since the last call, which starts a new count; empty when none.
+    QRect TakeTouched();
+
     // Pixel size of a font of the given points at 96 dots per inch.
     static int PointsToPixels(int points);
 
@@ -91,10 +100,28 @@ private:
     void span(int y, int xFrom, int xTo, QRgb rgb);
     void plotPenAt(int x, int y, QRgb rgb);
     void bresenham(int x0, int y0, int x1, int y1, QRgb rgb);
+    void touch(int left, int top, int right, int bottom)
+    {
+        if (touchedRight_ < touchedLeft_) {
+            touchedLeft_ = left;
+            touchedTop_ = top;
+            touchedRight_ = right;
+            touchedBottom_ = bottom;
+            return;
+        }
+        touchedLeft_ = left < touchedLeft_ ? left : touchedLeft_;
+        touchedTop_ = top < touchedTop_ ? top : touchedTop_;
+        touchedRight_ = right > touchedRight_ ? right : touchedRight_;
+        touchedBottom_ = bottom > touchedBottom_ ? bottom : touchedBottom_;
+    }
+    // Text and pictures are drawn by Qt, whose pixels are not followed one by one.
+    void touchAll() { touch(0, 0, width_ - 1, height_ - 1); }
 
     QImage& target_;
     uchar* bits_ = nullptr;
     qsizetype stride_ = 0;
+    int width_ = 0;
+    int height_ = 0;
     const PaletteTable* palette_;
     Colour penColour_ = 0;
     int penWidth_ = 1;
@@ -103,6 +130,11 @@ private:
     QFont font_;
     Colour fontColour_ = 0;
     QPoint position_{0, 0};
+    StretchMode stretchMode_ = StretchMode::Halftone;
+    int touchedLeft_ = 0;
+    int touchedTop_ = 0;
+    int touchedRight_ = -1;
+    int touchedBottom_ = -1;
 };
 
 } // namespace vexlo

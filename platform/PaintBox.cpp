@@ -1,6 +1,7 @@
 #include "platform/PaintBox.h"
 
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 
 namespace vexlo {
@@ -11,10 +12,10 @@ PaintBox::PaintBox(QWidget* parent) : QWidget(parent)
     setMouseTracking(true);
 }
 
-void PaintBox::paintEvent(QPaintEvent*)
+void PaintBox::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
-    emit paint(painter);
+    emit paint(painter, event->region());
 }
 
 void PaintBox::mousePressEvent(QMouseEvent* event)

@@ -7,14 +7,15 @@ class QPainter;
 namespace vexlo {
 
 // A plain drawing surface that hands its events to its owner, the way a
-// form's paint box does: the owner draws in onPaint and reacts to the mouse.
+// form's paint box does: the owner draws the area asked for in paint and
+// reacts to the mouse.
 class PaintBox : public QWidget {
     Q_OBJECT
 public:
     explicit PaintBox(QWidget* parent = nullptr);
 
 signals:
-    void paint(QPainter& painter);
+    void paint(QPainter& painter, const QRegion& area);
     void mouseDown(Qt::MouseButton button, int x, int y);
     void mouseMove(int x, int y);
     void mouseUp(Qt::MouseButton button, int x, int y);

@@ -105,32 +105,65 @@ void DrawAlarmMarker(Canvas& frame, const ClockState& state, std::int32_t hour, 
     frame.Ellipse(p.x() - 3, p.y() - 3, p.x() + 3, p.y() + 3);
 }
 
-void ComposeFrame(ClockState& state, const QDateTime& now)
+std::vector<FrameOverlay> FrameOverlays(const ClockState& state, const QTime& time)
 {
-    const QTime time = now.time();
-    const int hour = time.hour();
-    const int minute = time.minute();
-    const int second = time.second();
-    if (second == 0)
-        RepaintFace(state, now.date());
-
-    CopyPixels(state.FaceBitmap, state.FrameBitmap);
-    Canvas frame(state.FrameBitmap);
-
+    using Kind = FrameOverlay::Kind;
+    std::vector<FrameOverlay> overlays;
     const TimeRangeList& ranges = state.TimeRangeTable;
     for (int i = 0; i < ranges.RangeCount && i < TimeRangeList::Capacity; ++i) {
         const TimeRange& r = ranges.Ranges[static_cast<std::size_t>(i)];
-        DrawTimeRange(frame, state, r.StartHour, r.StartMinute, r.EndHour, r.EndMinute, r.RangeColour);
+        overlays.push_back({Kind::TimeRange, {r.StartHour, r.StartMinute, r.EndHour, r.EndMinute}, r.RangeColour, 0});
     }
     const UpcomingAlarmMarkerList& markers = state.UpcomingAlarmMarkers;
     for (int i = 0; i < markers.MarkerCount && i < UpcomingAlarmMarkerList::Capacity; ++i) {
         const AlarmMarker& m = markers.Markers[static_cast<std::size_t>(i)];
-        DrawAlarmMarker(frame, state, m.MarkerHour, m.MarkerMinute, second, 0x000000, m.MarkerColour);
+        overlays.push_back({Kind::AlarmMarker, {m.MarkerHour, m.MarkerMinute, time.second(), 0}, 0x000000,
+                            m.MarkerColour});
     }
     const ClockSettingsRecord& s = state.ClockSettings;
-    DrawHand(frame, state, HourKind, hour, minute, s.COULEUR[5], s.COULEUR[6]);
-    DrawHand(frame, state, MinuteKind, minute, second, s.COULEUR[5], s.COULEUR[6]);
-    DrawHand(frame, state, SecondKind, second, 0, s.COULEUR[7], s.COULEUR[7]);
+    overlays.push_back({Kind::Hand, {HourKind, time.hour(), time.minute(), 0}, s.COULEUR[5], s.COULEUR[6]});
+    overlays.push_back({Kind::Hand, {MinuteKind, time.minute(), time.second(), 0}, s.COULEUR[5], s.COULEUR[6]});
+    overlays.push_back({Kind::Hand, {SecondKind, time.second(), 0, 0}, s.COULEUR[7], s.COULEUR[7]});
+    return overlays;
+}
+
+void DrawOverlay(Canvas& frame, const ClockState& state, const FrameOverlay& o)
+{
+    const auto& v = o.values;
+    switch (o.kind) {
+    case FrameOverlay::Kind::TimeRange: DrawTimeRange(frame, state, v[0], v[1], v[2], v[3], o.first); return;
+    case FrameOverlay::Kind::AlarmMarker: DrawAlarmMarker(frame, state, v[0], v[1], v[2], o.first, o.second); return;
+    case FrameOverlay::Kind::Hand: DrawHand(frame, state, v[0], v[1], v[2], o.first, o.second); return;
+    }
+}
+
+bool DrawsTheSame(const ClockState& state, const FrameOverlay& a, const FrameOverlay& b)
+{
+    if (a.kind != b.kind || a.first != b.first || a.second != b.second)
+        return false;
+    const auto& x = a.values;
+    const auto& y = b.values;
+    switch (a.kind) {
+    case FrameOverlay::Kind::TimeRange: return x == y;
+    case FrameOverlay::Kind::AlarmMarker: return x[0] == y[0] && x[1] == y[1] && (x[2] % 3 == 0) == (y[2] % 3 == 0);
+    case FrameOverlay::Kind::Hand:
+        if (x[0] != y[0])
+            return false;
+        if (x[0] == SecondKind)
+            return x[1] == y[1];
+        return HandPolygon(state, x[0], x[1], x[2]) == HandPolygon(state, y[0], y[1], y[2]);
+    }
+    return false;
+}
+
+void ComposeFrame(ClockState& state, const QDateTime& now)
+{
+    if (now.time().second() == 0)
+        RepaintFace(state, now.date());
+    CopyPixels(state.FaceBitmap, state.FrameBitmap);
+    Canvas frame(state.FrameBitmap);
+    for (const FrameOverlay& overlay : FrameOverlays(state, now.time()))
+        DrawOverlay(frame, state, overlay);
 }
 
 } // namespace vexlo

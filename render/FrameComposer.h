@@ -5,6 +5,7 @@
 #include <QDateTime>
 #include <QPoint>
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -40,6 +41,30 @@ void DrawTimeRange(Canvas& frame, const ClockState& state, std::int32_t startHou
 // Draws one alarm marker, whose colours swap every three seconds.
 void DrawAlarmMarker(Canvas& frame, const ClockState& state, std::int32_t hour, std::int32_t minute,
                      std::int32_t second, Colour colourA, Colour colourB);
+
+// One drawing the frame lays over the face, with everything that decides its
+// pixels: a time range (start hour, start minute, end hour, end minute; first
+// colour), an alarm marker (hour, minute, second; colours A and B) or a hand
+// (kind, value, fine; outline and fill colours).
+struct FrameOverlay {
+    enum class Kind { TimeRange, AlarmMarker, Hand };
+    Kind kind = Kind::Hand;
+    std::array<std::int32_t, 4> values{};
+    Colour first = 0;
+    Colour second = 0;
+    friend bool operator==(const FrameOverlay&, const FrameOverlay&) = default;
+};
+
+// What the frame of a time of day lays over the face, bottom to top: the
+// ranges, the markers, then the hour, minute and second hands.
+std::vector<FrameOverlay> FrameOverlays(const ClockState& state, const QTime& time);
+
+void DrawOverlay(Canvas& frame, const ClockState& state, const FrameOverlay& overlay);
+
+// Whether two overlays set the same pixels to the same colours, although
+// their values may differ (a marker between two blinks, a minute hand whose
+// second has not yet moved it).
+bool DrawsTheSame(const ClockState& state, const FrameOverlay& a, const FrameOverlay& b);
 
 // Composes the frame of the given moment in FrameBitmap: at second 0 the face
 // is repainted first, then face, ranges, markers and hands.

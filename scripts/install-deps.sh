@@ -9,6 +9,7 @@ packages=(
   fonts-liberation fontconfig
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xkb-data x11-xkb-utils xdotool faketime openbox
+  x11-apps
 )
 
 missing=()

@@ -1,5 +1,6 @@
 #include "app/ClockSettings.h"
 #include "app/TForm1.h"
+#include "app/TickDelay.h"
 #include "options/TForm4.h"
 #include "platform/ErrorReportingApplication.h"
 #include "platform/MessageBoxes.h"
@@ -24,10 +25,13 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 namespace vexlo {
 namespace {
+
+using vexlo::testing::pixelAt;
 
 class MainWindow : public ::testing::Test {
 protected:
@@ -73,6 +77,34 @@ protected:
         form->show();
     }
 
+    // The frame of a moment composed from scratch on a clock of default settings.
+    QImage expectedFrame(const QDateTime& at) const
+    {
+        ClockState expected = vexlo::testing::makeClock(180, at.date());
+        expected.Locale = form->state().Locale;
+        PrepareFaceBitmaps(expected, false, false, at.date());
+        ComposeFrame(expected, at);
+        return expected.FrameBitmap;
+    }
+
+    QImage shown() const
+    {
+        return form->PaintBox1()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    }
+
+    // Runs the frame timer's tick now, whatever its time to go.
+    void tick() const { ASSERT_TRUE(QMetaObject::invokeMethod(form->Timer1(), "timeout")); }
+
+    // The frame timer, started at the given moment, fires in the first 20 ms
+    // of the next second.
+    static void expectNextTickJustAfterTheSecond(const QDateTime& at, const QTimer* timer)
+    {
+        ASSERT_TRUE(timer->isActive());
+        const QDateTime next = at.addMSecs(timer->interval());
+        EXPECT_EQ(next.toSecsSinceEpoch(), at.toSecsSinceEpoch() + 1) << timer->interval();
+        EXPECT_LT(next.time().msec(), 20) << timer->interval();
+    }
+
     void mouse(QEvent::Type type, Qt::MouseButton button, QPoint at)
     {
         QWidget* box = form->PaintBox1();
@@ -93,7 +125,7 @@ TEST_F(MainWindow, StartsRoundNearTheLowerRightCornerWithBothTimers)
     EXPECT_TRUE(form->windowFlags() & Qt::FramelessWindowHint);
     EXPECT_EQ(form->windowTitle(), ApplicationTitle());
     EXPECT_TRUE(form->Timer1()->isActive());
-    EXPECT_EQ(form->Timer1()->interval(), 1000);
+    EXPECT_LE(form->Timer1()->interval(), 1000 + TickLatenessMs);
     EXPECT_TRUE(form->Timer2()->isActive());
     EXPECT_EQ(form->Timer2()->interval(), 2000);
     EXPECT_EQ(form->state().SettingsChangeCount, 0);
@@ -182,17 +214,127 @@ TEST_F(MainWindow, OpacitySliderRunsFrom50To255)
     EXPECT_EQ(slider->pageStep(), 20);
 }
 
-TEST_F(MainWindow, EachTickShowsTheFrameOfTheCurrentTime)
+TEST_F(MainWindow, FirstFrameIsComposedBeforeTheWindowIsShown)
 {
-    const Now::Override now(QDateTime(QDate(2026, 12, 12), QTime(10, 10, 30)));
+    const QDateTime start(QDate(2026, 12, 12), QTime(10, 10, 30, 250));
+    const Now::Override now(start);
+    form = std::make_unique<TForm1>(dir.path());
+    ASSERT_FALSE(form->isVisible());
+    EXPECT_EQ(form->state().FrameBitmap, expectedFrame(start));
+    expectNextTickJustAfterTheSecond(start, form->Timer1());
+    form->show();
+    EXPECT_EQ(shown(), expectedFrame(start));
+}
+
+TEST_F(MainWindow, EachTickShowsTheCurrentSecondAndWaitsForTheNextOneThroughClockJumps)
+{
+    QDateTime clock(QDate(2026, 12, 12), QTime(10, 10, 30, 250));
+    const Now::Override now([&clock] { return clock; });
     open();
-    ClockState expected = vexlo::testing::makeClock(180, QDate(2026, 12, 12));
+    const QDateTime steps[] = {
+        QDateTime(QDate(2026, 12, 12), QTime(10, 10, 31, 4)),
+        QDateTime(QDate(2026, 12, 12), QTime(10, 10, 31, 999)),  // woken a hair early
+        QDateTime(QDate(2026, 12, 12), QTime(10, 10, 32, 3)),
+        QDateTime(QDate(2026, 12, 12), QTime(14, 0, 5, 600)),    // clock set forward, or sleep
+        QDateTime(QDate(2026, 12, 11), QTime(23, 59, 59, 990)),  // set back, across midnight
+        QDateTime(QDate(2026, 12, 12), QTime(0, 0, 0, 4)),
+        QDateTime(QDate(2026, 12, 12), QTime(0, 0, 1, 4)),
+    };
+    for (const QDateTime& at : steps) {
+        SCOPED_TRACE(at.toString(Qt::ISODateWithMs).toStdString());
+        clock = at;
+        tick();
+        EXPECT_EQ(form->state().FrameBitmap, expectedFrame(at));
+        expectNextTickJustAfterTheSecond(at, form->Timer1());
+        QCoreApplication::processEvents();
+        EXPECT_EQ(shown(), expectedFrame(at));
+    }
+}
+
+TEST_F(MainWindow, RestartsOfTheFrameTimerKeepItOnTheSecond)
+{
+    QDateTime clock(QDate(2026, 12, 12), QTime(10, 10, 30, 250));
+    const Now::Override now([&clock] { return clock; });
+    open();
+    struct Restart {
+        const char* what;
+        std::function<void()> run;
+        bool showsTheTimeAtOnce = false;
+    } restarts[] = {
+        {"repaint of the window",
+         [&] {
+             QPaintEvent paint(form->rect());
+             QApplication::sendEvent(form.get(), &paint);
+         }},
+        {"end of a drag",
+         [&] {
+             mouse(QEvent::MouseButtonPress, Qt::LeftButton, {50, 50});
+             mouse(QEvent::MouseButtonRelease, Qt::LeftButton, {50, 50});
+         }},
+        {"restore", [&] {
+             form->findChild<QAction*>(QStringLiteral("Reduire1"))->trigger();
+             form->showNormal();
+             QTRY_VERIFY_WITH_TIMEOUT(form->Timer1()->isActive(), 5000);
+         },
+         true},
+    };
+    int msec = 100;
+    int minute = 10;
+    for (const Restart& r : restarts) {
+        SCOPED_TRACE(r.what);
+        clock = QDateTime(QDate(2026, 12, 12), QTime(10, ++minute, 31, msec += 211));
+        r.run();
+        expectNextTickJustAfterTheSecond(clock, form->Timer1());
+        if (r.showsTheTimeAtOnce) {
+            EXPECT_EQ(form->state().FrameBitmap, expectedFrame(clock));
+        }
+    }
+}
+
+TEST_F(MainWindow, FaceChangedShowsTheNewFaceAtOnce)
+{
+    const QDateTime at(QDate(2026, 12, 12), QTime(16, 20, 40, 500));
+    const Now::Override now(at);
+    open();
+    form->Timer1()->stop(); // as while the options dialog is open
+    ClockState& state = form->state();
+    state.ClockSettings.COULEUR[4] = 0x2080F0;
+    state.ClockSettings.DATE = 2;
+    PrepareFaceBitmaps(state, false, true, at.date());
+    form->FaceChanged();
+    QCoreApplication::processEvents();
+
+    ClockState expected = vexlo::testing::makeClock(180, at.date());
+    expected.Locale = state.Locale;
+    expected.ClockSettings.COULEUR[4] = 0x2080F0;
+    expected.ClockSettings.DATE = 2;
+    PrepareFaceBitmaps(expected, false, true, at.date());
+    ComposeFrame(expected, at);
+    EXPECT_EQ(state.FrameBitmap, expected.FrameBitmap);
+    EXPECT_EQ(shown(), expected.FrameBitmap);
+}
+
+TEST_F(MainWindow, ANewDesktopSchemeRepaintsTheFaceInItsColours)
+{
+    const QDateTime at(QDate(2026, 12, 12), QTime(16, 20, 40, 500));
+    const Now::Override now(at);
+    writeSettings("[QUARN]\nCOULEUR08=-16777201\n"); // the band in the desktop's button colour
+    open();
+    const QPalette before = QApplication::palette();
+    QPalette scheme = before;
+    scheme.setColor(QPalette::Active, QPalette::Button, QColor(0x12, 0x34, 0x56));
+    QApplication::setPalette(scheme);
+
+    ClockState expected = vexlo::testing::makeClock(180, at.date());
     expected.Locale = form->state().Locale;
-    PrepareFaceBitmaps(expected, false, false, QDate(2026, 12, 12));
-    ComposeFrame(expected, QDateTime(QDate(2026, 12, 12), QTime(10, 10, 30)));
-    QTRY_VERIFY_WITH_TIMEOUT(form->state().FrameBitmap == expected.FrameBitmap, 5000);
-    const QImage shown = form->PaintBox1()->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    EXPECT_EQ(shown, expected.FrameBitmap);
+    expected.ClockSettings.COULEUR[8] = static_cast<Colour>(0xFF00000Fu);
+    PrepareFaceBitmaps(expected, false, false, at.date());
+    ComposeFrame(expected, at);
+    const QImage shownFrame = form->state().FrameBitmap;
+    QApplication::setPalette(before);
+    EXPECT_EQ(pixelAt(expected.FrameBitmap, 94, 14), 0x563412);
+    EXPECT_EQ(pixelAt(shownFrame, 94, 14), 0x563412);
+    EXPECT_EQ(shownFrame, expected.FrameBitmap);
 }
 
 TEST_F(MainWindow, QuittingWithoutChangesWritesNothing)

@@ -2,7 +2,10 @@
 
 #include "support/RealClock.h"
 
+#include "render/FrameComposer.h"
+
 #include <cmath>
+#include <optional>
 
 namespace vexlo {
 namespace {
@@ -61,6 +64,70 @@ TEST_F(RealWindow, RightClickOpensTheMenuAndQuitterEndsWithoutWritingSettings)
     EXPECT_EQ(clock.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(clock.exitCode(), 0);
     EXPECT_FALSE(QFile::exists(settingsPath()));
+}
+
+// The clock as it appears: launched by the test itself, which looks at the
+// screen from the moment the window is mapped.
+class RealWindowAppearing : public RealClock {
+protected:
+    static constexpr QRect Disc{1704, 864, 180, 180};
+    static bool insideRing(int x, int y)
+    {
+        const double d = std::hypot(x - 90, y - 90);
+        return d >= 81 && d < 88;
+    }
+};
+
+TEST_F(RealWindowAppearing, TheFirstPictureOnScreenAlreadyShowsTheHands)
+{
+    ASSERT_EQ(QGuiApplication::primaryScreen()->geometry(), QRect(0, 0, 1920, 1080));
+    const QDateTime launched = QDateTime::currentDateTime();
+    launchClock();
+    ASSERT_TRUE(waitUntil([&] { return !visibleWindows(clock.processId()).isEmpty(); }, 60000, 5))
+        << "the clock window did not appear";
+
+    // From the map on, the disc shows the black root window, then the clock
+    // as it is being copied to the screen, then the whole frame: the ring,
+    // which no hand reaches, tells these apart. Anything else on the ring,
+    // such as a blank disc, fails.
+    const vexlo::ClockState face = vexlo::testing::makeClock(180, launched.date());
+    QImage shown;
+    std::optional<QPoint> foreign;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            shown = grabScreen(Disc);
+            bool whole = true;
+            for (int y = 0; y < 180 && !foreign; ++y)
+                for (int x = 0; x < 180 && !foreign; ++x) {
+                    if (!insideRing(x, y) || shown.pixel(x, y) == face.FaceBitmap.pixel(x, y))
+                        continue;
+                    whole = false;
+                    if (shown.pixel(x, y) != qRgb(0, 0, 0))
+                        foreign = QPoint(x, y);
+                }
+            return whole || foreign;
+        },
+        30000, 1));
+    ASSERT_FALSE(foreign) << "the disc showed something else than the clock's face at " << *foreign;
+
+    // That first whole picture is the frame of a second around the launch,
+    // hands included.
+    const QDateTime seen = QDateTime::currentDateTime();
+    bool matched = false;
+    for (QDateTime at = launched.addSecs(-1); at <= seen.addSecs(1) && !matched; at = at.addSecs(1)) {
+        vexlo::ClockState frame = vexlo::testing::makeClock(180, at.date());
+        vexlo::ComposeFrame(frame, at);
+        int handPixels = 0;
+        bool same = true;
+        for (int y = 0; y < 180 && same; ++y)
+            for (int x = 0; x < 180 && same; ++x)
+                if (frame.FrameBitmap.pixel(x, y) != frame.FaceBitmap.pixel(x, y)) {
+                    ++handPixels;
+                    same = shown.pixel(x, y) == frame.FrameBitmap.pixel(x, y);
+                }
+        matched = same && handPixels > 100;
+    }
+    EXPECT_TRUE(matched) << "the first picture does not show the hands of the current time";
 }
 
 } // namespace

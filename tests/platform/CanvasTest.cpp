@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 namespace vexlo {
 namespace {
@@ -145,6 +146,34 @@ TEST(Canvas, PolygonIsFilledAndOutlined)
     EXPECT_TRUE(s.inked(20, 30));
     EXPECT_TRUE(s.inked(30, 20));
     EXPECT_EQ(pixelAt(s.image, 31, 20), 0xFFFFFF);
+}
+
+TEST(Canvas, TouchedAreaBoundsEveryPixelSetAndStartsAgainWhenTaken)
+{
+    struct Case {
+        const char* what;
+        std::function<void(Canvas&)> draw;
+    } cases[] = {
+        {"line", [](Canvas& c) { c.MoveTo(5, 40); c.LineTo(30, 12); }},
+        {"wide pen circle", [](Canvas& c) { c.SetPenWidth(2); c.Ellipse(10, 10, 31, 31); }},
+        {"filled kite", [](Canvas& c) { c.SetBrushColour(0x0000FF); c.Polygon({{40, 5}, {35, 30}, {40, 33}, {45, 30}, {40, 5}}); }},
+        {"arc", [](Canvas& c) { c.Arc(4, 4, 60, 60, 60, 32, 32, 4); }},
+        {"partly off the surface", [](Canvas& c) { c.Ellipse(-10, 50, 10, 70); }},
+        {"one pixel", [](Canvas& c) { c.SetPixel(63, 0, 0x000000); }},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        Surface s;
+        k.draw(s.canvas);
+        QRect changed;
+        for (int y = 0; y < 64; ++y)
+            for (int x = 0; x < 64; ++x)
+                if (pixelAt(s.image, x, y) != 0xFFFFFF)
+                    changed |= QRect(x, y, 1, 1);
+        ASSERT_FALSE(changed.isEmpty());
+        EXPECT_EQ(s.canvas.TakeTouched(), changed);
+        EXPECT_TRUE(s.canvas.TakeTouched().isEmpty());
+    }
 }
 
 TEST(Canvas, ColoursResolveWhenDrawn)

@@ -106,6 +106,8 @@ protected:
     QTemporaryDir dir;
     QProcess clock;
     QString window;
+    // Variables added to the program's environment, such as HOME.
+    QProcessEnvironment extraEnvironment;
 
     QString settingsPath() const { return dir.filePath(QStringLiteral("VEXLO.INI")); }
 
@@ -127,6 +129,18 @@ protected:
     // clock starts there and runs on at the normal pace.
     void startClock(const QString& fakeTime = {})
     {
+        launchClock(fakeTime);
+        if (HasFatalFailure())
+            return;
+        window = xdotool({"search", "--sync", "--onlyvisible", "--pid", QString::number(clock.processId()),
+                          "--name", "^(VEXLO|Quarn.*)$"})
+                     .section('\n', 0, 0);
+        ASSERT_FALSE(window.isEmpty()) << "the clock window did not appear";
+    }
+
+    // Starts the clock without waiting for anything.
+    void launchClock(const QString& fakeTime = {})
+    {
         const QString program = dir.filePath(QStringLiteral("vexlo"));
         if (!QFile::exists(program)) {
             ASSERT_TRUE(QFile::copy(QStringLiteral(VEXLO_PROGRAM_PATH), program));
@@ -138,6 +152,7 @@ protected:
         }
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("LC_ALL"), QStringLiteral("fr_FR.UTF-8"));
+        env.insert(extraEnvironment);
         if (!fakeTime.isEmpty()) {
             env.insert(QStringLiteral("LD_PRELOAD"), fakeTimeLibrary());
             env.insert(QStringLiteral("FAKETIME"), fakeTime);
@@ -148,10 +163,6 @@ protected:
         clock.setProcessChannelMode(QProcess::ForwardedChannels);
         clock.start();
         ASSERT_TRUE(clock.waitForStarted());
-        window = xdotool({"search", "--sync", "--onlyvisible", "--pid", QString::number(clock.processId()),
-                          "--name", "^(VEXLO|Quarn.*)$"})
-                     .section('\n', 0, 0);
-        ASSERT_FALSE(window.isEmpty()) << "the clock window did not appear";
     }
 
     static QString fakeTimeLibrary()
@@ -224,6 +235,26 @@ protected:
     static void clickAt(const QPoint& at, int button = 1)
     {
         xdotool({"mousemove", QString::number(at.x()), QString::number(at.y()), "click", QString::number(button)});
+    }
+
+    // Clicks a point of a window given in the window's own coordinates.
+    static void clickIn(const QString& window, QPoint at, int button = 1)
+    {
+        clickAt(windowGeometry(window).topLeft() + at, button);
+    }
+
+    // Presses at a point of a window, moves by offset in small steps and
+    // releases, as a hand drags.
+    static void dragIn(const QString& window, QPoint from, QPoint offset)
+    {
+        const QPoint p = windowGeometry(window).topLeft() + from;
+        xdotool({"mousemove", QString::number(p.x()), QString::number(p.y()), "mousedown", "1"});
+        const int steps = 5;
+        for (int i = 1; i <= steps; ++i) {
+            const QPoint q = p + offset * i / steps;
+            xdotool({"mousemove", QString::number(q.x()), QString::number(q.y())});
+        }
+        xdotool({"mouseup", "1"});
     }
 
     // Types text into the focused control of the active window.

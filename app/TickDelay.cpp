@@ -1,0 +1,10 @@
+#include "app/TickDelay.h"
+
+namespace vexlo {
+
+int TickDelay(const QTime& now)
+{
+    return 1000 - now.msec() + TickLatenessMs;
+}
+
+} // namespace vexlo

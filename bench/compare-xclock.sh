@@ -1,0 +1,182 @@
+#!/usr/bin/env bash
+# Runs the clock and `xclock -update 1` side by side, each on an Xvfb of its
+# own, lets both idle, and prints the CPU each program and its X server used
+# per minute, read from /proc, with the ratios clock / xclock.
+#
+#   bench/compare-xclock.sh [--size N] [--seconds S] [--runs K] [--clock PATH]
+#
+# A measurement, never a test: other work on the machine shows in the
+# figures, so repeat it (--runs) and read the medians.
+#
+# Two readings of the same CPU time are printed: "sched" sums the run time of
+# every live thread from /proc/PID/task/*/schedstat (nanoseconds), "stat" is
+# utime + stime of /proc/PID/stat (clock ticks, threads that ended included).
+set -euo pipefail
+
+here=$(cd "$(dirname "$0")" && pwd)
+size=180
+seconds=60
+runs=1
+clock_program="$here/../build/vexlo"
+settle=3
+
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --size) size=$2; shift 2 ;;
+    --seconds) seconds=$2; shift 2 ;;
+    --runs) runs=$2; shift 2 ;;
+    --clock) clock_program=$2; shift 2 ;;
+    -h|--help) sed -n '2,14p' "$0"; exit 0 ;;
+    *) echo "unknown argument: $1" >&2; exit 2 ;;
+  esac
+done
+
+for tool in Xvfb xclock xdotool; do
+  command -v "$tool" >/dev/null || { echo "$tool is missing (scripts/install-deps.sh installs it)" >&2; exit 1; }
+done
+[ -x "$clock_program" ] || { echo "no clock program at $clock_program (build it first)" >&2; exit 1; }
+
+work=$(mktemp -d)
+pids=()
+cleanup() {
+  for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
+  for p in "${pids[@]}"; do wait "$p" 2>/dev/null || true; done
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+ticks_per_second=$(getconf CLK_TCK)
+
+# Nanoseconds of CPU of every live thread of a process.
+sched_ns() {
+  cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{ s += $1 } END { printf "%d", s }'
+}
+
+# Nanoseconds of utime + stime of a process.
+stat_ns() {
+  # The command name may hold spaces: count fields after its closing parenthesis.
+  sed 's/^.*) //' /proc/"$1"/stat | awk -v hz="$ticks_per_second" '{ printf "%d", ($12 + $13) * 1e9 / hz }'
+}
+
+# Starts Xvfb on a free display and waits until it answers; prints
+# "pid display", or nothing when it did not come up. Displays are picked at
+# random far from :0, which the tests of other work on the machine favour.
+start_xvfb() {
+  local n pid
+  for _ in $(seq 1 20); do
+    n=$((100 + RANDOM % 800))
+    [ -e "/tmp/.X$n-lock" ] && continue
+    Xvfb ":$n" -screen 0 1920x1080x24 -br -nolisten tcp >/dev/null 2>&1 &
+    pid=$!
+    for _ in $(seq 1 100); do
+      kill -0 "$pid" 2>/dev/null || break
+      if DISPLAY=":$n" xdotool getdisplaygeometry >/dev/null 2>&1; then
+        echo "$pid :$n"
+        return 0
+      fi
+      sleep 0.1
+    done
+    kill "$pid" 2>/dev/null || true
+  done
+}
+
+# Waits until a window of the process is mapped; fails when the process ends
+# or no window comes.
+wait_for_window() {
+  local display=$1 pid=$2
+  for _ in $(seq 1 300); do
+    kill -0 "$pid" 2>/dev/null || { echo "the program on $display ended" >&2; return 1; }
+    if DISPLAY=$display xdotool search --onlyvisible --pid "$pid" >/dev/null 2>&1; then return 0; fi
+    sleep 0.1
+  done
+  echo "no window appeared on $display" >&2
+  return 1
+}
+
+median() {
+  sort -n | awk '{ v[NR] = $1 } END { if (NR % 2) print v[(NR + 1) / 2]; else print (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
+}
+
+mkdir -p "$work/clock"
+cp "$clock_program" "$work/clock/vexlo"
+printf '[QUARN]\r\nSIZE=%s\r\n' "$size" >"$work/clock/VEXLO.INI"
+
+: >"$work/results"
+stop_all() {
+  for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; wait "$p" 2>/dev/null || true; done
+  pids=()
+}
+
+# One measurement; fails when a server or a program did not come up, which
+# happens when other work on the machine starts and stops X servers too.
+measure() {
+  local run=$1 clock_x clock_display xclock_x xclock_display clock_pid xclock_pid
+  read -r clock_x clock_display < <(start_xvfb) || true
+  read -r xclock_x xclock_display < <(start_xvfb) || true
+  pids+=(${clock_x:-} ${xclock_x:-})
+  [ -n "${clock_display:-}" ] && [ -n "${xclock_display:-}" ] || { echo "an Xvfb did not start" >&2; return 1; }
+
+  DISPLAY=$clock_display QT_QPA_PLATFORM=xcb "$work/clock/vexlo" >"$work/clock.log" 2>&1 &
+  clock_pid=$!; pids+=("$clock_pid")
+  DISPLAY=$xclock_display xclock -update 1 -geometry "${size}x${size}" >/dev/null 2>&1 &
+  xclock_pid=$!; pids+=("$xclock_pid")
+
+  wait_for_window "$clock_display" "$clock_pid" || { tail -n 3 "$work/clock.log" >&2; return 1; }
+  wait_for_window "$xclock_display" "$xclock_pid" || return 1
+  sleep "$settle"
+
+  local -A before=()
+  local name
+  for name in clock_pid clock_x xclock_pid xclock_x; do
+    before[$name]="$(sched_ns "${!name}") $(stat_ns "${!name}")"
+  done
+  sleep "$seconds"
+  for name in clock_pid xclock_pid; do
+    kill -0 "${!name}" 2>/dev/null || { echo "a program ended during the measurement" >&2; return 1; }
+  done
+  local line="$run" sched0 stat0 sched1 stat1
+  for name in clock_pid clock_x xclock_pid xclock_x; do
+    read -r sched0 stat0 <<<"${before[$name]}"
+    sched1=$(sched_ns "${!name}"); stat1=$(stat_ns "${!name}")
+    # Milliseconds per minute.
+    line+=" $(awk -v a="$sched0" -v b="$sched1" -v s="$seconds" 'BEGIN { printf "%.1f", (b - a) / 1e6 * 60 / s }')"
+    line+=" $(awk -v a="$stat0" -v b="$stat1" -v s="$seconds" 'BEGIN { printf "%.1f", (b - a) / 1e6 * 60 / s }')"
+  done
+  echo "$line" >>"$work/results"
+}
+
+for run in $(seq 1 "$runs"); do
+  for attempt in 1 2 3; do
+    if measure "$run"; then stop_all; break; fi
+    stop_all
+    [ "$attempt" -lt 3 ] || { echo "run $run failed three times" >&2; exit 1; }
+    echo "run $run: trying again" >&2
+  done
+done
+
+echo "SIZE $size, $seconds s idle, $runs run(s); CPU in ms per minute (sched / stat)"
+printf '%-4s %-17s %-17s %-17s %-17s %-17s %-17s\n' run "clock" "its Xvfb" "xclock" "its Xvfb" "clock+X" "xclock+X"
+while read -r run c1 c2 cx1 cx2 x1 x2 xx1 xx2; do
+  printf '%-4s %-17s %-17s %-17s %-17s %-17s %-17s\n' "$run" "$c1 / $c2" "$cx1 / $cx2" "$x1 / $x2" "$xx1 / $xx2" \
+    "$(awk -v a="$c1" -v b="$cx1" 'BEGIN { printf "%.1f", a + b }')" \
+    "$(awk -v a="$x1" -v b="$xx1" 'BEGIN { printf "%.1f", a + b }')"
+done <"$work/results"
+
+column_median() { awk -v c="$1" '{ print $c }' "$work/results" | median; }
+clock_sched=$(column_median 2); clock_stat=$(column_median 3)
+clockx_sched=$(column_median 4); clockx_stat=$(column_median 5)
+xclock_sched=$(column_median 6); xclock_stat=$(column_median 7)
+xclockx_sched=$(column_median 8); xclockx_stat=$(column_median 9)
+total_clock=$(awk '{ print $2 + $4 }' "$work/results" | median)
+total_xclock=$(awk '{ print $6 + $8 }' "$work/results" | median)
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (b > 0) printf "%.2f", a / b; else print "n/a" }'; }
+
+echo
+echo "medians (sched / stat), ms per minute:"
+printf '  %-24s %8s / %-8s\n' "clock" "$clock_sched" "$clock_stat"
+printf '  %-24s %8s / %-8s\n' "X server of the clock" "$clockx_sched" "$clockx_stat"
+printf '  %-24s %8s / %-8s\n' "xclock -update 1" "$xclock_sched" "$xclock_stat"
+printf '  %-24s %8s / %-8s\n' "X server of xclock" "$xclockx_sched" "$xclockx_stat"
+echo "ratios clock / xclock (sched): program $(ratio "$clock_sched" "$xclock_sched")," \
+  "X server $(ratio "$clockx_sched" "$xclockx_sched")," \
+  "together $(ratio "$total_clock" "$total_xclock") ($total_clock vs $total_xclock ms per minute)"

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+
+#include <memory>
+
+class QFileDialog;
+class QWidget;
+
+namespace vexlo {
+
+// The chooser of the alarm's WAV file, opening in startFolder. Its mask
+// "*.WAV" matches names in any letter case.
+std::unique_ptr<QFileDialog> MakeSoundFileDialog(const QString& startFolder, QWidget* parent = nullptr);
+
+} // namespace vexlo

@@ -1,0 +1,150 @@
+// The options and the framing dialog as a person uses them: the real program
+// in a real X server, driven with the mouse and the keyboard.
+
+#include "support/RealClock.h"
+
+#include <QRegularExpression>
+
+#include <cmath>
+
+namespace vexlo {
+namespace {
+
+using namespace vexlo::testing;
+
+// Places of controls in their dialogs' client areas.
+const QPoint SizeBox(12 + 88 + 20, 8 + 15 + 13);
+const QPoint PictureButton(12 + 97 + 20, 8 + 86 + 11);
+const QPoint FirstFile(8 + 40, 168 + 8);
+const QPoint FramingOk(300 + 42, 260 + 16);
+const QPoint Fermer(328 + 46, 292 + 16);
+const QPoint CircleSizeUp(336 + 8, 208 + 5);
+// The preview of an 800 x 600 picture lies at (8, 26) in its panel at (204, 8).
+const QPoint PreviewOrigin(204 + 8, 8 + 26);
+
+const QString OptionsTitle = QStringLiteral("Vexlo Options de l'horloge");
+
+class OptionsJourney : public RealClock {
+protected:
+    void SetUp() override { ASSERT_EQ(QGuiApplication::primaryScreen()->geometry(), QRect(0, 0, 1920, 1080)); }
+
+    QString openOptions()
+    {
+        chooseMenuItem(ClockMenu::Options);
+        const QString options = waitForDialog(OptionsTitle);
+        EXPECT_FALSE(options.isEmpty()) << "the options did not open";
+        return options;
+    }
+
+    void waitForClockGeometry(const QRect& expected)
+    {
+        EXPECT_TRUE(waitUntil([&] { return geometry() == expected; }, 20000)) << "the clock is at " << geometry();
+    }
+
+    // Quits from the menu and answers the save question with "&Oui".
+    void quitSaving()
+    {
+        chooseMenuItem(ClockMenu::Quitter);
+        const QString question = waitForDialog(QStringLiteral("Confirmation"));
+        ASSERT_FALSE(question.isEmpty()) << "no save question";
+        xdotool({"key", "--window", question, "alt+o"});
+        ASSERT_TRUE(clock.waitForFinished(20000));
+        EXPECT_EQ(clock.exitCode(), 0);
+    }
+
+    QString setting(const char* key) const
+    {
+        const QRegularExpression line(QStringLiteral("^%1=(.*)$").arg(QLatin1String(key)),
+                                      QRegularExpression::MultilineOption);
+        return line.match(QString::fromUtf8(readSettings()).remove(QLatin1Char('\r'))).captured(1);
+    }
+
+    // Pixels of the clock's disc close to a colour.
+    int discPixelsNear(QRgb colour) const
+    {
+        const QRect g = windowGeometry(window);
+        const int size = g.width() - 4;
+        const QImage shot = grabScreen(QRect(g.topLeft(), QSize(size, size)));
+        int count = 0;
+        for (int y = 0; y < size; ++y)
+            for (int x = 0; x < size; ++x) {
+                const QRgb p = shot.pixel(x, y);
+                if (std::abs(qRed(p) - qRed(colour)) + std::abs(qGreen(p) - qGreen(colour))
+                        + std::abs(qBlue(p) - qBlue(colour))
+                    < 40)
+                    ++count;
+            }
+        return count;
+    }
+};
+
+TEST_F(OptionsJourney, ANewSizeKeepsTheTopLeftCornerIsSavedAndComesBackAtTheNextStart)
+{
+    startClock();
+    ASSERT_EQ(geometry(), QRect(1704, 864, 184, 184));
+
+    const QString options = openOptions();
+    ASSERT_FALSE(options.isEmpty());
+    clickIn(options, SizeBox);
+    key(QStringLiteral("ctrl+a"));
+    type(QStringLiteral("240"));
+    // Enter confirms the size and presses "Fermer", the default button.
+    key(QStringLiteral("Return"));
+    EXPECT_TRUE(waitUntilClosed(options));
+    waitForClockGeometry(QRect(1704, 864, 248, 248));
+
+    quitSaving();
+    EXPECT_EQ(setting("SIZE"), QStringLiteral("240"));
+
+    startClock();
+    EXPECT_EQ(geometry(), QRect(1920 - 244 - 32, 1080 - 244 - 32, 244, 244));
+}
+
+TEST_F(OptionsJourney, APictureChosenAndFramedBecomesTheFaceAndIsSavedWithItsCircle)
+{
+    // A home of its own, whose pictures folder the browser opens in.
+    const QString home = dir.filePath(QStringLiteral("home"));
+    const QString pictures = home + QStringLiteral("/Pictures");
+    ASSERT_TRUE(QDir().mkpath(pictures));
+    extraEnvironment.insert(QStringLiteral("HOME"), home);
+    extraEnvironment.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/.config"));
+    const QRgb green = qRgb(20, 200, 40);
+    QImage photo(800, 600, QImage::Format_RGB32);
+    photo.fill(green);
+    const QString path = pictures + QStringLiteral("/photo.jpg");
+    ASSERT_TRUE(photo.save(path, "JPG", 95));
+
+    startClock();
+    EXPECT_LT(discPixelsNear(green), 100);
+    const QString options = openOptions();
+    ASSERT_FALSE(options.isEmpty());
+    clickIn(options, PictureButton);
+    const QString framing = waitForDialog(QStringLiteral("Vexlo - Charger une image"));
+    ASSERT_FALSE(framing.isEmpty()) << "the framing dialog did not open";
+
+    clickIn(framing, FirstFile);
+    ASSERT_TRUE(waitUntil([&] { return windowTitle(framing) == QStringLiteral("Quarn - ") + path; }, 20000))
+        << windowTitle(framing).toStdString();
+    // The circle starts at (51, 51) on the preview; drag it by (30, 10), then
+    // make it one step larger.
+    dragIn(framing, PreviewOrigin + QPoint(51, 51), QPoint(30, 10));
+    clickIn(framing, CircleSizeUp);
+    clickIn(framing, FramingOk);
+    EXPECT_TRUE(waitUntilClosed(framing));
+    clickIn(options, Fermer);
+    EXPECT_TRUE(waitUntilClosed(options));
+    EXPECT_TRUE(waitUntil([&] { return discPixelsNear(green) > 10000; }, 20000)) << discPixelsNear(green);
+
+    quitSaving();
+    EXPECT_EQ(setting("FOND"), QStringLiteral("1"));
+    EXPECT_EQ(setting("BITMAP"), path);
+    EXPECT_EQ(setting("RAYON"), QString::number(600 * 85 / 200 - 2));
+    EXPECT_EQ(setting("POSX"), QString::number(800 * 81 / 173));
+    EXPECT_EQ(setting("POSY"), QString::number(600 * 61 / 129));
+
+    startClock();
+    EXPECT_TRUE(waitUntil([&] { return discPixelsNear(green) > 10000; }, 20000)) << discPixelsNear(green);
+}
+
+} // namespace
+} // namespace vexlo
