@@ -61,6 +61,17 @@ protected:
     QString endText() { return control<QLineEdit>("Edit2")->text(); }
     void clickButton(const char* name) { QTest::mouseClick(control<QPushButton>(name), Qt::LeftButton); }
 
+    // Presses the start hour's up arrow and keeps it down until the start
+    // hour reaches hour (or a generous while passes); answers the arrow.
+    QToolButton* holdStartHourUpUntil(std::int32_t hour)
+    {
+        QToolButton* up = control<SpinButton>("Spinh1")->upButton();
+        QTest::mousePress(up, Qt::LeftButton);
+        for (int waited = 0; state.TimeRangeTable.Ranges[0].StartHour < hour && waited < 10000; waited += 20)
+            QTest::qWait(20);
+        return up;
+    }
+
     // "Plage horaire" with whileOpen run while the editor is shown.
     void addRange(const std::function<void()>& whileOpen)
     {
@@ -201,12 +212,8 @@ TEST_F(RangeEditor, StartMinuteUpFromMidnightShowsMinusOne)
 TEST_F(RangeEditor, AHeldArrowKeepsStepping)
 {
     addRange([&] {
-        QToolButton* up = control<SpinButton>("Spinh1")->upButton();
         const TimeRange& edited = state.TimeRangeTable.Ranges[0];
-        QTest::mousePress(up, Qt::LeftButton);
-        for (int waited = 0; edited.StartHour < 11 && waited < 10000; waited += 20)
-            QTest::qWait(20);
-        QTest::mouseRelease(up, Qt::LeftButton);
+        QTest::mouseRelease(holdStartHourUpUntil(11), Qt::LeftButton);
         EXPECT_GE(edited.StartHour, 11) << "the held arrow did not repeat";
         const QString released = startText();
         QTest::qWait(300);
@@ -223,11 +230,8 @@ TEST_F(RangeEditor, AHeldArrowKeepsStepping)
 TEST_F(RangeEditor, AHeldArrowStopsWhenABoxOpensOverTheEditor)
 {
     addRange([&] {
-        QToolButton* up = control<SpinButton>("Spinh1")->upButton();
         const TimeRange& edited = state.TimeRangeTable.Ranges[0];
-        QTest::mousePress(up, Qt::LeftButton);
-        for (int waited = 0; edited.StartHour < 10 && waited < 10000; waited += 20)
-            QTest::qWait(20);
+        holdStartHourUpUntil(10);
         ASSERT_GE(edited.StartHour, 10) << "the held arrow did not repeat";
 
         QDialog box;
