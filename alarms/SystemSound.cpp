@@ -3,6 +3,8 @@
 #include "alarms/WavPlayer.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 
 namespace vexlo {
 
@@ -13,7 +15,17 @@ SystemSoundDevice::SystemSoundDevice(const QString& pluginPath, std::function<vo
 
 QString SystemSoundDevice::DefaultPluginPath()
 {
-    return QCoreApplication::applicationDirPath() + QStringLiteral("/libvexlo_wavplayer.so");
+    return PluginPathFor(QCoreApplication::applicationDirPath());
+}
+
+QString SystemSoundDevice::PluginPathFor(const QString& programDirectory)
+{
+    // Libraries do not belong in an installed bin/ folder, so the install
+    // puts the plugin in the program's own library folder.
+    const QString beside = programDirectory + QStringLiteral("/libvexlo_wavplayer.so");
+    const QString installed =
+        QDir::cleanPath(programDirectory + QStringLiteral("/../lib/vexlo/libvexlo_wavplayer.so"));
+    return !QFileInfo::exists(beside) && QFileInfo::exists(installed) ? installed : beside;
 }
 
 void SystemSoundDevice::beep()

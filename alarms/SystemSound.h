@@ -19,8 +19,11 @@ public:
     bool wavPlaying() const override;
     void playWav(const QString& path, std::function<void()> cannotPlay) override;
 
-    // The plugin file in the program's folder.
+    // The plugin file of this program (see PluginPathFor).
     static QString DefaultPluginPath();
+    // The plugin beside a program in programDirectory, as built, or else in
+    // its installed place, "../lib/vexlo/" from the program.
+    static QString PluginPathFor(const QString& programDirectory);
 
 private:
     WavPlayer* player();

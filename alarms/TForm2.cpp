@@ -2,6 +2,7 @@
 
 #include "alarms/AlarmEditing.h"
 #include "alarms/AlarmStore.h"
+#include "alarms/ColourShapes.h"
 #include "alarms/Talarm.h"
 #include "platform/Now.h"
 #include "platform/ShapeWidget.h"
@@ -11,13 +12,11 @@
 #include "state/ClockState.h"
 #include "ui_TForm2.h"
 
-#include <algorithm>
+#include <QStyle>
 
 namespace vexlo {
 
 namespace {
-constexpr int ChosenOutline = 3;
-constexpr int PlainOutline = 1;
 constexpr int StoredLineLength = 255;
 } // namespace
 
@@ -35,13 +34,10 @@ TForm2::TForm2(ClockState& state, QWidget* parent)
     connect(ui->SpinButton3, &SpinButton::downClick, this, &TForm2::SpinButton3DownClick);
 
     shapes_ = {ui->Shape1, ui->Shape2, ui->Shape3, ui->Shape4, ui->Shape5, ui->Shape6, ui->Shape7, ui->Shape8};
-    for (std::size_t code = 0; code < shapes_.size(); ++code) {
-        ShapeWidget* shape = shapes_[code];
-        shape->setBrushColour(AlarmCodeColour(static_cast<std::int32_t>(code)));
-        shape->setPenWidth(code == 0 ? ChosenOutline : PlainOutline);
-        connect(shape, &ShapeWidget::mouseDown, this, [this, shape] { Shape1MouseDown(shape); });
-    }
+    SetUpColourShapes(shapes_, this, [this](ShapeWidget* shape) { Shape1MouseDown(shape); });
 
+    ui->BitBtn4->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
+    ui->BitBtn5->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
     connect(ui->BitBtn4, &QPushButton::clicked, this, &QDialog::accept);
     connect(ui->BitBtn5, &QPushButton::clicked, this, &QDialog::reject);
 }
@@ -109,17 +105,13 @@ void TForm2::SpinButton3DownClick()
 
 void TForm2::Shape1MouseDown(ShapeWidget* shape)
 {
-    for (ShapeWidget* each : shapes_)
-        each->setPenWidth(PlainOutline);
     const Colour fill = shape->brushColour();
     // A style sheet of its own, since the skin's sheet would override palette
     // colours.
     ui->Edit1->setStyleSheet(QStringLiteral("QLineEdit { background-color: %1; color: %2; }")
                                  .arg(QColor::fromRgb(rgbToQRgb(fill)).name(),
                                       QColor::fromRgb(rgbToQRgb(AlarmTextColourOn(fill))).name()));
-    shape->setPenWidth(ChosenOutline);
-    state_.EditAlarm->ColourCode = static_cast<std::int32_t>(std::find(shapes_.begin(), shapes_.end(), shape)
-                                                             - shapes_.begin());
+    state_.EditAlarm->ColourCode = ChooseColourShape(shapes_, shape);
 }
 
 void TForm2::ShowAlarmTime()

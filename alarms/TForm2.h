@@ -1,8 +1,9 @@
 #pragma once
 
+#include "alarms/ColourShapes.h"
+
 #include <QDialog>
 
-#include <array>
 #include <memory>
 
 namespace Ui {
@@ -41,7 +42,7 @@ private:
 
     std::unique_ptr<Ui::TForm2> ui;
     ClockState& state_;
-    std::array<ShapeWidget*, 8> shapes_{};
+    ColourShapes shapes_{};
 };
 
 } // namespace vexlo

@@ -5,6 +5,8 @@
 #include "state/ClockState.h"
 #include "ui_TForm3.h"
 
+#include <QStyle>
+
 // The tick picture lives in a static library: its resources are registered
 // by name before the form reads them.
 static void loadAlarmResources()
@@ -29,6 +31,7 @@ TForm3::TForm3(ClockState& state, QWidget* parent)
     ui->ListBox1->setModel(state_.Alarms.get());
 
     connect(ui->Button1, &QPushButton::clicked, this, &TForm3::Button1Click);
+    ui->BitBtn1->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
     connect(ui->BitBtn1, &QPushButton::clicked, this, &QDialog::accept);
 }
 

@@ -13,10 +13,15 @@ namespace vexlo {
 
 void PrepareClockState(ClockState& state, const QString& settingsPath)
 {
+    PrepareClockState(state, SettingsLocation{settingsPath, settingsPath});
+}
+
+void PrepareClockState(ClockState& state, const SettingsLocation& location)
+{
     state.SettingsChangeCount = 0;
     BuildAngleTables(state.AngleTables);
-    state.SettingsPath = settingsPath;
-    state.ClockSettings = LoadClockSettings(settingsPath);
+    state.SettingsPath = location.writePath;
+    state.ClockSettings = LoadClockSettings(location.readPath);
     BuildClockPalette(state.ClockSettings.COULEUR, state.ClockPalette);
     state.EditAlarm = std::make_unique<Talarm>();
     state.ScanAlarm = std::make_unique<Talarm>();
@@ -42,6 +47,7 @@ bool PrepareClockFace(ClockState& state, const MessageReporter& report, const QD
         state.PictureBitmap = QImage(8, 8, QImage::Format_RGB32);
         state.PictureBitmap.fill(Qt::white);
     }
+    state.PictureBitmapPath = state.ClockSettings.BITMAP;
     PrepareFaceBitmaps(state, pictureInUse, false, today);
     return pictureInUse;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/SettingsLocation.h"
 #include "options/PictureLoader.h"
 
 #include <QDate>
@@ -11,6 +12,10 @@ struct ClockState;
 
 // The start-up steps that come before the window is sized: angle tables,
 // settings, palette, the two alarm records, geometry, empty markers and ranges.
+// The settings are read from location.readPath; SettingsPath is set to the
+// file a save writes.
+void PrepareClockState(ClockState& state, const SettingsLocation& location);
+// The same with one file read and written.
 void PrepareClockState(ClockState& state, const QString& settingsPath);
 
 // The start-up steps that come after: the stored picture, then the face

@@ -26,7 +26,8 @@ struct ClockWindows {
     ClockWindows& operator=(ClockWindows&&) noexcept;
 };
 
-// Creates the windows; the settings file is read from programDirectory.
+// Creates the windows; the settings file lies in programDirectory unless it
+// cannot be written there (see SettingsLocationFor).
 ClockWindows CreateClockWindows(const QString& programDirectory);
 
 } // namespace vexlo

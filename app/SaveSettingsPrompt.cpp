@@ -3,6 +3,9 @@
 #include "app/ClockSettings.h"
 #include "state/ClockState.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 namespace vexlo {
 
 void AskToSaveSettings(ClockState& state, const ConfirmQuestion& confirm)
@@ -10,8 +13,11 @@ void AskToSaveSettings(ClockState& state, const ConfirmQuestion& confirm)
     if (state.SettingsChangeCount > 0)
         state.SettingsChangeCount =
             confirm(QStringLiteral("Enregistrer vos paramètres ?"), QStringLiteral("Confirmation")) ? 1 : 0;
-    if (state.SettingsChangeCount == 1)
+    if (state.SettingsChangeCount == 1) {
+        // The user's settings folder is made on the first save, never before.
+        QDir().mkpath(QFileInfo(state.SettingsPath).absolutePath());
         SaveClockSettings(state.ClockSettings, state.SettingsPath);
+    }
 }
 
 } // namespace vexlo

@@ -6,6 +6,7 @@
 #include "app/ClockSettings.h"
 #include "app/ClockStartup.h"
 #include "app/SaveSettingsPrompt.h"
+#include "app/SettingsLocation.h"
 #include "app/TickDelay.h"
 #include "options/ApplyOptions.h"
 #include "options/TForm4.h"
@@ -104,7 +105,7 @@ void TForm1::buildPopupMenu()
 
 void TForm1::FormCreate(const QString& programDirectory)
 {
-    PrepareClockState(state_, SettingsFilePath(programDirectory));
+    PrepareClockState(state_, SettingsLocationFor(programDirectory, UserSettingsFolder()));
     dragging_ = false;
 
     const int size = state_.ClockSettings.SIZE;

@@ -42,7 +42,8 @@ struct ClockDialogs {
 class TForm1 : public QWidget {
     Q_OBJECT
 public:
-    // Reads and writes its settings file in programDirectory.
+    // Keeps its settings file in programDirectory, or in the user's settings
+    // folder when programDirectory cannot be written.
     explicit TForm1(const QString& programDirectory, QWidget* parent = nullptr);
     ~TForm1() override;
 

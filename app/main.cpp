@@ -13,6 +13,8 @@ int main(int argc, char** argv)
         qputenv("QT_XCB_NO_MITSHM", "1");
     vexlo::ErrorReportingApplication application(argc, argv);
     vexlo::SetApplicationTitle(QStringLiteral("VEXLO"));
+    // Lets the desktop match the clock's window with its menu entry and icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.vexlo.Vexlo"));
     vexlo::ApplySkin(application);
 
     const vexlo::ClockWindows windows = vexlo::CreateClockWindows(QCoreApplication::applicationDirPath());

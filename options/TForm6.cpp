@@ -4,6 +4,7 @@
 #include "options/FramingPreview.h"
 #include "options/PictureLoader.h"
 #include "platform/MessageBoxes.h"
+#include "platform/RowHeight.h"
 #include "state/ClockState.h"
 #include "ui_TForm6.h"
 
@@ -18,6 +19,9 @@ namespace vexlo {
 
 namespace {
 const QString PictureMask = QStringLiteral("*.BMP;*.JPG;*.JPEG");
+// Rows that fill the lists' designed heights exactly.
+constexpr int FolderRowHeight = 16;
+constexpr int FileRowHeight = 14;
 } // namespace
 
 TForm6::TForm6(ClockState& state, QWidget* parent)
@@ -32,6 +36,8 @@ TForm6::TForm6(ClockState& state, QWidget* parent)
         face.setColor(QPalette::Base, face.color(QPalette::Button));
         list->setPalette(face);
     }
+    SetRowHeight(ui->DirectoryListBox1, FolderRowHeight);
+    SetRowHeight(ui->FileListBox1, FileRowHeight);
     ui->FileListBox1->setMask(PictureMask);
 
     connect(ui->DriveComboBox1, &DriveComboBox::driveChanged, ui->DirectoryListBox1, &DirectoryListBox::setDrive);
@@ -39,6 +45,9 @@ TForm6::TForm6(ClockState& state, QWidget* parent)
             &FileListBox::setDirectory);
     connect(ui->FileListBox1, &FileListBox::picked, this, &TForm6::FileListBox1Click);
     PaintBox* box = ui->PaintBox1;
+    // Without a picture to show the preview draws nothing, and the panel
+    // must show through rather than whatever the box held before.
+    box->setAttribute(Qt::WA_OpaquePaintEvent, false);
     connect(box, &PaintBox::paint, this, &TForm6::PaintBox1Paint);
     connect(box, &PaintBox::mouseDown, this, [this](Qt::MouseButton, int x, int y) { PaintBox1MouseDown(x, y); });
     connect(box, &PaintBox::mouseMove, this, &TForm6::PaintBox1MouseMove);
@@ -76,6 +85,7 @@ void TForm6::FileListBox1Click()
         // user is told and the picture path is not kept.
         report(QString::fromUtf8(error.what()));
     }
+    state_.PictureBitmapPath = loaded ? settings.BITMAP : QString();
     if (loaded) {
         setWindowTitle(QStringLiteral("Quarn - ") + settings.BITMAP);
         LayoutPreview();

@@ -1,5 +1,6 @@
 #include "platform/SpinButton.h"
 
+#include <QEvent>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -29,6 +30,17 @@ SpinButton::SpinButton(QWidget* parent)
     layout->addWidget(down_);
     connect(up_, &QToolButton::clicked, this, &SpinButton::upClick);
     connect(down_, &QToolButton::clicked, this, &SpinButton::downClick);
+}
+
+bool SpinButton::event(QEvent* event)
+{
+    // Once a modal box blocks the window, the release of a held arrow goes to
+    // the box and never reaches the arrow, which would step on for good.
+    if (event->type() == QEvent::WindowBlocked) {
+        up_->setDown(false);
+        down_->setDown(false);
+    }
+    return QWidget::event(event);
 }
 
 } // namespace vexlo

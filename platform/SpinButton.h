@@ -6,7 +6,8 @@ class QToolButton;
 
 namespace vexlo {
 
-// Two arrow buttons stacked vertically, each repeating while held down.
+// Two arrow buttons stacked vertically, each repeating while held down. A box
+// opening over the window lets go of a held arrow.
 class SpinButton : public QWidget {
     Q_OBJECT
 public:
@@ -18,6 +19,9 @@ public:
 signals:
     void upClick();
     void downClick();
+
+protected:
+    bool event(QEvent* event) override;
 
 private:
     QToolButton* up_;

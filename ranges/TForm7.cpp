@@ -1,6 +1,6 @@
 #include "ranges/TForm7.h"
 
-#include "alarms/Talarm.h"
+#include "alarms/ColourShapes.h"
 #include "platform/ShapeWidget.h"
 #include "platform/SpinButton.h"
 #include "ranges/RangeStepping.h"
@@ -12,11 +12,6 @@
 #include <QStyle>
 
 namespace vexlo {
-
-namespace {
-constexpr int ChosenOutline = 3;
-constexpr int PlainOutline = 1;
-} // namespace
 
 TForm7::TForm7(ClockState& state, QWidget* parent)
     : ActivatingDialog(parent), ui(std::make_unique<Ui::TForm7>()), state_(state)
@@ -40,12 +35,7 @@ TForm7::TForm7(ClockState& state, QWidget* parent)
 
     swatches_ = {ui->Shape1, ui->Shape2, ui->Shape3, ui->Shape4,
                  ui->Shape5, ui->Shape6, ui->Shape7, ui->Shape8};
-    for (std::size_t n = 0; n < swatches_.size(); ++n) {
-        ShapeWidget* swatch = swatches_[n];
-        swatch->setBrushColour(AlarmCodeColour(static_cast<std::int32_t>(n)));
-        swatch->setPenWidth(n == 0 ? ChosenOutline : PlainOutline);
-        connect(swatch, &ShapeWidget::mouseDown, this, [this, swatch] { Shape1MouseDown(swatch); });
-    }
+    SetUpColourShapes(swatches_, this, [this](ShapeWidget* swatch) { Shape1MouseDown(swatch); });
 
     ui->BitBtn4->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
     ui->BitBtn5->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
@@ -91,9 +81,7 @@ void TForm7::step(void (*stepper)(TimeRange&))
 
 void TForm7::Shape1MouseDown(ShapeWidget* sender)
 {
-    for (ShapeWidget* swatch : swatches_)
-        swatch->setPenWidth(PlainOutline);
-    sender->setPenWidth(ChosenOutline);
+    ChooseColourShape(swatches_, sender);
     if (TimeRange* range = editedRange())
         range->RangeColour = sender->brushColour();
 }

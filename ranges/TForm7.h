@@ -1,10 +1,10 @@
 #pragma once
 
+#include "alarms/ColourShapes.h"
 #include "platform/ActivatingDialog.h"
 
 #include <QPoint>
 
-#include <array>
 #include <memory>
 
 namespace Ui {
@@ -39,7 +39,7 @@ private:
 
     std::unique_ptr<Ui::TForm7> ui;
     ClockState& state_;
-    std::array<ShapeWidget*, 8> swatches_{};
+    ColourShapes swatches_{};
 };
 
 } // namespace vexlo

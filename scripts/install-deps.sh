@@ -10,6 +10,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xkb-data x11-xkb-utils xdotool faketime openbox
   x11-apps
+  desktop-file-utils appstream dpkg-dev file qt6-svg-dev
 )
 
 missing=()

@@ -28,6 +28,7 @@ struct ClockState {
 
     ClockSettingsRecord ClockSettings;
     std::int32_t SettingsChangeCount = 0;
+    // The file a save writes; start-up may have read another one.
     QString SettingsPath;
 
     DialGeometryValues DialGeometry;
@@ -37,6 +38,9 @@ struct ClockState {
     QImage FaceBitmap;
     QImage FrameBitmap;
     QImage PictureBitmap;
+    // The file PictureBitmap was loaded from; empty while it holds the
+    // placeholder. A picture face applied without a new choice names it again.
+    QString PictureBitmapPath;
     // The face as prepared before any painting: the picture placed in its
     // square, or blank for a gradient face. Each repaint starts from it.
     QImage FaceBackground;

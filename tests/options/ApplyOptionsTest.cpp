@@ -150,28 +150,43 @@ TEST_F(ApplyOptions, AStoredSizeOutsideTheOfferedOnesShowsAndAppliesClamped)
     }
 }
 
-TEST_F(ApplyOptions, TheGradientFaceForgetsThePictureAndThePictureFaceStretchesWhateverIsHeld)
+TEST_F(ApplyOptions, TheGradientFaceForgetsThePictureAndThePictureFaceTakesBackThePictureHeld)
 {
     start("[QUARN]\nDATE=0\n");
     state().PictureBitmap = testing::stripedPicture();
     state().ClockSettings.BITMAP = QStringLiteral("/pictures/stripes.bmp");
+    state().PictureBitmapPath = state().ClockSettings.BITMAP;
 
     useOptions([&] { click("RadioGroup1Item0"); });
     EXPECT_TRUE(state().ClockSettings.BITMAP.isEmpty());
     EXPECT_TRUE(state().FacePaletteAttached);
     EXPECT_EQ(state().ClockSettings.FOND, 0);
 
-    // Without the picture button the face shows the picture still held.
+    // Without the picture button the face shows the picture still held, and
+    // the settings name it again, so saving keeps the face the user sees.
     useOptions([&] { click("RadioGroup1Item1"); });
     EXPECT_EQ(state().ClockSettings.FOND, 1);
     EXPECT_FALSE(state().FacePaletteAttached);
-    EXPECT_TRUE(state().ClockSettings.BITMAP.isEmpty());
+    EXPECT_EQ(state().ClockSettings.BITMAP, QStringLiteral("/pictures/stripes.bmp"));
     ClockState expected = testing::makeClock(180);
     expected.Locale = state().Locale;
     expected.ClockSettings.DATE = 0;
     expected.PictureBitmap = state().PictureBitmap;
+    expected.ClockSettings.BITMAP = state().ClockSettings.BITMAP;
     PrepareFaceBitmaps(expected, true, false, QDate::currentDate());
     EXPECT_EQ(state().FaceBitmap, expected.FaceBitmap);
+}
+
+TEST_F(ApplyOptions, APictureKeptFromStartUpIsNamedAgainAfterAGradientInterlude)
+{
+    const QString picture = dir.filePath(QStringLiteral("face.bmp"));
+    ASSERT_TRUE(testing::stripedPicture(40, 30).save(picture, "BMP"));
+    start("[QUARN]\nFOND=1\nBITMAP=" + picture.toUtf8() + "\n");
+    ASSERT_EQ(state().PictureBitmapPath, picture);
+
+    useOptions([&] { click("RadioGroup1Item0"); });
+    useOptions([&] { click("RadioGroup1Item1"); });
+    EXPECT_EQ(state().ClockSettings.BITMAP, picture);
 }
 
 TEST_F(ApplyOptions, TheDateAndTheColoursReachTheFaceAndTheSoundIsTakenOverAtTheClose)

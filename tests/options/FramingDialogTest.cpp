@@ -133,6 +133,9 @@ TEST_F(FramingDialog, OpensOnThePicturesFolderListingOnlyPicturesInAnyLetterCase
     EXPECT_EQ(control<DriveComboBox>("DriveComboBox1")->drive(), QStorageInfo(dir.path()).rootPath());
     EXPECT_EQ(control<DirectoryListBox>("DirectoryListBox1")->directory(), dir.path());
     EXPECT_EQ(listed(), (QStringList{"broken.jpg", "small.Jpeg", "tall.JPG", "wide.bmp"}));
+    EXPECT_EQ(files()->visualItemRect(files()->item(0)).height(), 14);
+    auto* folders = control<DirectoryListBox>("DirectoryListBox1");
+    EXPECT_EQ(folders->visualRect(folders->currentIndex()).height(), 16);
     // A picture added meanwhile appears.
     picture(QStringLiteral("added.BMP"), "BMP", {20, 20});
     EXPECT_TRUE(QTest::qWaitFor([&] { return listed().contains(QStringLiteral("added.BMP")); }, 10000));
@@ -186,6 +189,27 @@ TEST_F(FramingDialog, TheCircleIsDraggedAndResizedWithinThePreviewAndTheFocusGoe
     EXPECT_EQ(dialog->framing().CircleRadius, 12);
     expectStored(58, 800 * 108 / 173, 600 * 64 / 129);
     EXPECT_TRUE(files()->hasFocus());
+}
+
+TEST_F(FramingDialog, WithoutAPictureThePreviewShowsThePanelNeitherBlackNorThePictureLost)
+{
+    // A point well inside the preview, away from the circle, and a point of
+    // the panel outside the preview.
+    const auto previewPoint = [this] {
+        const QRect box = preview()->geometry().translated(control("Panel1")->pos());
+        return box.topLeft() + QPoint(box.width() * 3 / 4, box.height() / 2);
+    };
+    const QPoint panelPoint = control("Panel1")->pos() + QPoint(6, 6);
+    const auto shown = [this] { return dialog->grab().toImage().convertToFormat(QImage::Format_RGB32); };
+
+    QImage before = shown();
+    EXPECT_EQ(before.pixel(previewPoint()), before.pixel(panelPoint)) << "before any picture";
+
+    clickFile(QStringLiteral("wide.bmp"));
+    ASSERT_NE(shown().pixel(previewPoint()), shown().pixel(panelPoint));
+    clickFile(QStringLiteral("broken.jpg"));
+    const QImage after = shown();
+    EXPECT_EQ(after.pixel(previewPoint()), after.pixel(panelPoint)) << "after a failed load";
 }
 
 TEST_F(FramingDialog, MovingThroughTheListWithTheKeysLoadsEachPicture)

@@ -1,6 +1,7 @@
 #include "platform/MessageBoxes.h"
 #include "platform/ShapeWidget.h"
 #include "platform/SpinButton.h"
+#include "platform/TimeText.h"
 #include "ranges/RangeCommands.h"
 #include "ranges/TForm7.h"
 #include "render/FrameComposer.h"
@@ -59,6 +60,17 @@ protected:
     QString startText() { return control<QLineEdit>("Edit1")->text(); }
     QString endText() { return control<QLineEdit>("Edit2")->text(); }
     void clickButton(const char* name) { QTest::mouseClick(control<QPushButton>(name), Qt::LeftButton); }
+
+    // Presses the start hour's up arrow and keeps it down until the start
+    // hour reaches hour (or a generous while passes); answers the arrow.
+    QToolButton* holdStartHourUpUntil(std::int32_t hour)
+    {
+        QToolButton* up = control<SpinButton>("Spinh1")->upButton();
+        QTest::mousePress(up, Qt::LeftButton);
+        for (int waited = 0; state.TimeRangeTable.Ranges[0].StartHour < hour && waited < 10000; waited += 20)
+            QTest::qWait(20);
+        return up;
+    }
 
     // "Plage horaire" with whileOpen run while the editor is shown.
     void addRange(const std::function<void()>& whileOpen)
@@ -200,16 +212,40 @@ TEST_F(RangeEditor, StartMinuteUpFromMidnightShowsMinusOne)
 TEST_F(RangeEditor, AHeldArrowKeepsStepping)
 {
     addRange([&] {
-        QToolButton* up = control<SpinButton>("Spinh1")->upButton();
         const TimeRange& edited = state.TimeRangeTable.Ranges[0];
-        QTest::mousePress(up, Qt::LeftButton);
-        for (int waited = 0; edited.StartHour < 11 && waited < 10000; waited += 20)
-            QTest::qWait(20);
-        QTest::mouseRelease(up, Qt::LeftButton);
+        QTest::mouseRelease(holdStartHourUpUntil(11), Qt::LeftButton);
         EXPECT_GE(edited.StartHour, 11) << "the held arrow did not repeat";
         const QString released = startText();
         QTest::qWait(300);
         EXPECT_EQ(startText(), released);
+        clickButton("BitBtn4");
+    });
+    EXPECT_EQ(ranges().size(), 1u);
+}
+
+// An alarm's notification may open over the editor while the user holds an
+// arrow: the button is then let go over the box, and the arrow, whose window
+// the box blocks, never hears of it. It must stop by itself instead of
+// stepping on for good.
+TEST_F(RangeEditor, AHeldArrowStopsWhenABoxOpensOverTheEditor)
+{
+    addRange([&] {
+        const TimeRange& edited = state.TimeRangeTable.Ranges[0];
+        holdStartHourUpUntil(10);
+        ASSERT_GE(edited.StartHour, 10) << "the held arrow did not repeat";
+
+        QDialog box;
+        std::int32_t hourWhileBoxOpen = -1;
+        whileModal(box, [&] {
+            QTest::mouseRelease(&box, Qt::LeftButton);
+            hourWhileBoxOpen = edited.StartHour;
+            QTest::qWait(600);
+            EXPECT_EQ(edited.StartHour, hourWhileBoxOpen) << "the arrow went on stepping behind the box";
+            box.accept();
+        }, [&] { box.exec(); });
+        QTest::qWait(400);
+        EXPECT_EQ(edited.StartHour, hourWhileBoxOpen) << "the arrow went on stepping after the box closed";
+        EXPECT_EQ(startText(), EditorTimeText(edited.StartHour, edited.StartMinute));
         clickButton("BitBtn4");
     });
     EXPECT_EQ(ranges().size(), 1u);

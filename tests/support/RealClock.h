@@ -109,6 +109,12 @@ protected:
     // Variables added to the program's environment, such as HOME.
     QProcessEnvironment extraEnvironment;
 
+    // What startClock runs: a copy of the build's program in dir, unless a
+    // test names another program (an installed one, say) or a command to
+    // start it through (to run it as another user).
+    QString program;
+    QStringList launcher;
+
     QString settingsPath() const { return dir.filePath(QStringLiteral("VEXLO.INI")); }
 
     void writeSettings(const QByteArray& content) const
@@ -141,14 +147,17 @@ protected:
     // Starts the clock without waiting for anything.
     void launchClock(const QString& fakeTime = {})
     {
-        const QString program = dir.filePath(QStringLiteral("vexlo"));
-        if (!QFile::exists(program)) {
-            ASSERT_TRUE(QFile::copy(QStringLiteral(VEXLO_PROGRAM_PATH), program));
-            // The WAV player plugin lives beside the program.
-            const QString plugin = QStringLiteral("libvexlo_wavplayer.so");
-            const QString built = QFileInfo(QStringLiteral(VEXLO_PROGRAM_PATH)).dir().filePath(plugin);
-            if (QFile::exists(built))
-                QFile::copy(built, dir.filePath(plugin));
+        QString path = program;
+        if (path.isEmpty()) {
+            path = dir.filePath(QStringLiteral("vexlo"));
+            if (!QFile::exists(path)) {
+                ASSERT_TRUE(QFile::copy(QStringLiteral(VEXLO_PROGRAM_PATH), path));
+                // The WAV player plugin lives beside the program.
+                const QString plugin = QStringLiteral("libvexlo_wavplayer.so");
+                const QString built = QFileInfo(QStringLiteral(VEXLO_PROGRAM_PATH)).dir().filePath(plugin);
+                if (QFile::exists(built))
+                    QFile::copy(built, dir.filePath(plugin));
+            }
         }
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("LC_ALL"), QStringLiteral("fr_FR.UTF-8"));
@@ -159,7 +168,10 @@ protected:
             env.insert(QStringLiteral("FAKETIME_DONT_RESET"), QStringLiteral("1"));
         }
         clock.setProcessEnvironment(env);
-        clock.setProgram(program);
+        QStringList command = launcher;
+        command << path;
+        clock.setProgram(command.takeFirst());
+        clock.setArguments(command);
         clock.setProcessChannelMode(QProcess::ForwardedChannels);
         clock.start();
         ASSERT_TRUE(clock.waitForStarted());
