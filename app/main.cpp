@@ -1,4 +1,5 @@
 #include "app/ClockWindows.h"
+#include "app/QtTranslations.h"
 #include "app/Skin.h"
 #include "app/TForm1.h"
 #include "platform/ErrorReportingApplication.h"
@@ -15,6 +16,7 @@ int main(int argc, char** argv)
     vexlo::SetApplicationTitle(QStringLiteral("VEXLO"));
     // Lets the desktop match the clock's window with its menu entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.vexlo.Vexlo"));
+    vexlo::InstallFrenchQtTexts(application);
     vexlo::ApplySkin(application);
 
     const vexlo::ClockWindows windows = vexlo::CreateClockWindows(QCoreApplication::applicationDirPath());

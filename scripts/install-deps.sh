@@ -4,7 +4,7 @@ set -euo pipefail
 
 packages=(
   cmake g++ make pkg-config
-  qt6-base-dev libgl-dev qt6-multimedia-dev
+  qt6-base-dev libgl-dev qt6-multimedia-dev qt6-translations-l10n
   libjpeg62-turbo-dev
   fonts-liberation fontconfig
   libgtest-dev libgmock-dev libbenchmark-dev
