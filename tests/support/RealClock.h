@@ -6,6 +6,7 @@
 // 1920x1080 screen with a black root window.
 
 #include "support/ClockFixture.h"
+#include "support/SettingsFolder.h"
 
 #include <QDir>
 #include <QFile>
@@ -117,18 +118,8 @@ protected:
 
     QString settingsPath() const { return dir.filePath(QStringLiteral("VEXLO.INI")); }
 
-    void writeSettings(const QByteArray& content) const
-    {
-        QFile f(settingsPath());
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(content);
-    }
-
-    QByteArray readSettings() const
-    {
-        QFile f(settingsPath());
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
+    void writeSettings(const QByteArray& content) const { writeWholeFile(settingsPath(), content); }
+    QByteArray readSettings() const { return readWholeFile(settingsPath()); }
 
     // Starts the clock and waits for its window. fakeTime, when given, is a
     // faketime(1) start moment such as "@2024-12-31 23:58:50": the program's
