@@ -12,6 +12,17 @@ if [ "${#targets[@]}" -eq 0 ]; then
   targets=(fuzz_settings_load fuzz_settings_roundtrip fuzz_picture fuzz_snapshot_args)
 fi
 
+# clang and its libFuzzer runtime are needed for this build only.
+scripts/install-deps.sh
+for p in clang libclang-rt-14-dev; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+    SUDO=""
+    [ "$(id -u)" -ne 0 ] && SUDO="sudo"
+    DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq clang libclang-rt-14-dev
+    break
+  fi
+done
+
 cmake -S . -B build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
       -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1" -DVEXLO_FUZZ=ON -DBUILD_TESTING=OFF >/dev/null
 cmake --build build-fuzz -j "$(nproc)" --target "${targets[@]}"
