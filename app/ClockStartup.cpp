@@ -1,13 +1,11 @@
 #include "app/ClockStartup.h"
 
 #include "state/ClockState.h"
-#include "alarms/Talarm.h"
 #include "app/ClockSettings.h"
 #include "render/ClockPalette.h"
 #include "render/DialGeometry.h"
 #include "render/FacePainter.h"
 
-#include <memory>
 
 namespace vexlo {
 
@@ -23,8 +21,6 @@ void PrepareClockState(ClockState& state, const SettingsLocation& location)
     state.SettingsPath = location.writePath;
     state.ClockSettings = LoadClockSettings(location.readPath);
     BuildClockPalette(state.ClockSettings.COULEUR, state.ClockPalette);
-    state.EditAlarm = std::make_unique<Talarm>();
-    state.ScanAlarm = std::make_unique<Talarm>();
     state.DialGeometry = ComputeDialGeometry(state.ClockSettings.SIZE);
     state.UpcomingAlarmMarkers.MarkerCount = 0;
     state.TimeRangeTable.RangeCount = 0;

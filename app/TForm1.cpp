@@ -110,11 +110,9 @@ void TForm1::FormCreate(const QString& programDirectory)
 
     const int size = state_.ClockSettings.SIZE;
     const int side = size + 4;
-    setFixedSize(side, side);
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    move(screen.x() + screen.width() - side - ScreenMargin, screen.y() + screen.height() - side - ScreenMargin);
-    setMask(QRegion(0, 0, size, size, QRegion::Ellipse));
-    ui->PaintBox1->setGeometry(0, 0, size, size);
+    shapeWindow(size, side,
+                {screen.x() + screen.width() - side - ScreenMargin, screen.y() + screen.height() - side - ScreenMargin});
 
     const QDate today = Now::current().date();
     PrepareClockFace(state_, [this](const QString& text) { ShowMessage(text, this); }, today);
@@ -124,6 +122,14 @@ void TForm1::FormCreate(const QString& programDirectory)
     showFrame(Now::wallClock());
     startFrameTimer();
     timer2_->start();
+}
+
+void TForm1::shapeWindow(int size, int side, const QPoint& topLeft)
+{
+    setFixedSize(side, side);
+    move(topLeft);
+    setMask(QRegion(0, 0, size, size, QRegion::Ellipse));
+    ui->PaintBox1->setGeometry(0, 0, size, size);
 }
 
 void TForm1::FaceChanged()
@@ -296,12 +302,7 @@ void TForm1::ApplyOptions()
         return;
     ApplyOptionsToClock(state_, dialogs_.form4->choice(), Now::current().date());
     const int size = state_.ClockSettings.SIZE;
-    const int side = AppliedWindowSide(size);
-    const QPoint topLeft = pos();
-    setFixedSize(side, side);
-    move(topLeft);
-    setMask(QRegion(0, 0, size, size, QRegion::Ellipse));
-    ui->PaintBox1->setGeometry(0, 0, size, size);
+    shapeWindow(size, AppliedWindowSide(size), pos());
     // The new face at once, rather than a blank disc until the next tick,
     // without starting the frame timer the options dialog has stopped.
     FaceChanged();

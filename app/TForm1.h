@@ -93,6 +93,9 @@ private:
     void buildPopupMenu();
     void showFrame(const QDateTime& now);
     void startFrameTimer();
+    // A square window of the given side at topLeft, round over the clock's
+    // diameter, with the paint box over the disc.
+    void shapeWindow(int size, int side, const QPoint& topLeft);
 
     std::unique_ptr<Ui::TForm1> ui;
     ClockState state_;
