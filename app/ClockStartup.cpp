@@ -6,7 +6,6 @@
 #include "render/DialGeometry.h"
 #include "render/FacePainter.h"
 
-
 namespace vexlo {
 
 void PrepareClockState(ClockState& state, const QString& settingsPath)
@@ -29,15 +28,9 @@ void PrepareClockState(ClockState& state, const SettingsLocation& location)
 bool PrepareClockFace(ClockState& state, const MessageReporter& report, const QDate& today)
 {
     state.PictureBitmap = QImage();
-    bool pictureInUse = false;
-    try {
-        pictureInUse = LoadPicture(state.ClockSettings.BITMAP, state.PictureBitmap, state.ClockSettings.BITMAP,
-                                   report);
-    } catch (const std::exception& error) {
-        // Start-up goes on with the gradient face whatever the picture did.
-        report(QString::fromUtf8(error.what()));
-        pictureInUse = false;
-    }
+    // Start-up goes on with the gradient face whatever the picture did.
+    const bool pictureInUse =
+        LoadPictureReportingFailures(state.ClockSettings.BITMAP, state.PictureBitmap, state.ClockSettings.BITMAP, report);
     if (!pictureInUse) {
         state.ClockSettings.BITMAP.clear();
         state.PictureBitmap = QImage(8, 8, QImage::Format_RGB32);

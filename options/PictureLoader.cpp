@@ -9,6 +9,8 @@
 #include <QFileInfo>
 #include <QImageReader>
 
+#include <exception>
+
 #include <sys/statvfs.h>
 #include <unistd.h>
 
@@ -91,6 +93,17 @@ bool LoadPicture(const QString& path, QImage& picture, QString& picturePath, con
         return true;
     }
     return false;
+}
+
+bool LoadPictureReportingFailures(const QString& path, QImage& picture, QString& picturePath,
+                                  const MessageReporter& report)
+{
+    try {
+        return LoadPicture(path, picture, picturePath, report);
+    } catch (const std::exception& error) {
+        report(QString::fromUtf8(error.what()));
+        return false;
+    }
 }
 
 } // namespace vexlo

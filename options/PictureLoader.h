@@ -34,4 +34,10 @@ bool DriveReady(QChar first, const QString& path);
 // DefaultJpegLimits() is rejected like one the decoder refuses.
 bool LoadPicture(const QString& path, QImage& picture, QString& picturePath, const MessageReporter& report);
 
+// LoadPicture for the program's callers: a file that cannot be opened is a
+// failed load like any other, told through report, never an error that
+// escapes.
+bool LoadPictureReportingFailures(const QString& path, QImage& picture, QString& picturePath,
+                                  const MessageReporter& report);
+
 } // namespace vexlo

@@ -13,7 +13,6 @@
 #include <QStandardPaths>
 #include <QStyle>
 
-#include <exception>
 
 namespace vexlo {
 
@@ -77,14 +76,8 @@ void TForm6::FileListBox1Click()
 {
     ClockSettingsRecord& settings = state_.ClockSettings;
     const auto report = [this](const QString& text) { ShowMessage(text, this); };
-    bool loaded = false;
-    try {
-        loaded = LoadPicture(ui->FileListBox1->fileName(), state_.PictureBitmap, settings.BITMAP, report);
-    } catch (const std::exception& error) {
-        // A file that cannot be opened is a failed load like any other: the
-        // user is told and the picture path is not kept.
-        report(QString::fromUtf8(error.what()));
-    }
+    const bool loaded =
+        LoadPictureReportingFailures(ui->FileListBox1->fileName(), state_.PictureBitmap, settings.BITMAP, report);
     state_.PictureBitmapPath = loaded ? settings.BITMAP : QString();
     if (loaded) {
         setWindowTitle(QStringLiteral("Quarn - ") + settings.BITMAP);
