@@ -13,7 +13,6 @@
 #include <QStandardPaths>
 #include <QStyle>
 
-
 namespace vexlo {
 
 namespace {
