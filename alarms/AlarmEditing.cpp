@@ -1,6 +1,6 @@
 #include "alarms/AlarmEditing.h"
 
-#include "alarms/Talarm.h"
+#include "state/Talarm.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
 #include "alarms/AlarmRowPainter.h"
 
-#include "alarms/Talarm.h"
 #include "platform/Canvas.h"
 #include "platform/TextLength.h"
+#include "state/Talarm.h"
 
 namespace vexlo {
 

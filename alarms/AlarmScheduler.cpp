@@ -1,10 +1,10 @@
 #include "alarms/AlarmScheduler.h"
 
-#include "alarms/AlarmStore.h"
 #include "alarms/AlarmTexts.h"
-#include "alarms/Talarm.h"
 #include "platform/Now.h"
+#include "state/AlarmStore.h"
 #include "state/ClockState.h"
+#include "state/Talarm.h"
 
 namespace vexlo {
 

@@ -1,6 +1,6 @@
 #include "alarms/AlarmTexts.h"
 
-#include "alarms/Talarm.h"
+#include "state/Talarm.h"
 #include "state/UpcomingAlarmMarkers.h"
 
 namespace vexlo {

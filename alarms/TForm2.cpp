@@ -1,15 +1,15 @@
 #include "alarms/TForm2.h"
 
 #include "alarms/AlarmEditing.h"
-#include "alarms/AlarmStore.h"
-#include "alarms/ColourShapes.h"
-#include "alarms/Talarm.h"
+#include "platform/ColourShapes.h"
 #include "platform/Now.h"
 #include "platform/ShapeWidget.h"
 #include "platform/SpinButton.h"
 #include "platform/TextLength.h"
 #include "platform/TimeText.h"
+#include "state/AlarmStore.h"
 #include "state/ClockState.h"
+#include "state/Talarm.h"
 #include "ui_TForm2.h"
 
 #include <QStyle>
@@ -34,7 +34,7 @@ TForm2::TForm2(ClockState& state, QWidget* parent)
     connect(ui->SpinButton3, &SpinButton::downClick, this, &TForm2::SpinButton3DownClick);
 
     shapes_ = {ui->Shape1, ui->Shape2, ui->Shape3, ui->Shape4, ui->Shape5, ui->Shape6, ui->Shape7, ui->Shape8};
-    SetUpColourShapes(shapes_, this, [this](ShapeWidget* shape) { Shape1MouseDown(shape); });
+    SetUpColourShapes(shapes_, AlarmCodeColour, this, [this](ShapeWidget* shape) { Shape1MouseDown(shape); });
 
     ui->BitBtn4->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
     ui->BitBtn5->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "alarms/ColourShapes.h"
+#include "platform/ColourShapes.h"
 
 #include <QDialog>
 

@@ -1,7 +1,7 @@
 #include "alarms/TForm3.h"
 
 #include "alarms/AlarmRowDelegate.h"
-#include "alarms/AlarmStore.h"
+#include "state/AlarmStore.h"
 #include "state/ClockState.h"
 #include "ui_TForm3.h"
 

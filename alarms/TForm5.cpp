@@ -1,8 +1,8 @@
 #include "alarms/TForm5.h"
 
-#include "alarms/AlarmSound.h"
 #include "alarms/AlarmTexts.h"
-#include "alarms/SystemSound.h"
+#include "platform/AlarmSound.h"
+#include "platform/SystemSound.h"
 #include "state/ClockState.h"
 #include "ui_TForm5.h"
 

@@ -1,10 +1,10 @@
 #include "app/ClockStartup.h"
 
-#include "state/ClockState.h"
 #include "app/ClockSettings.h"
 #include "render/ClockPalette.h"
 #include "render/DialGeometry.h"
 #include "render/FacePainter.h"
+#include "state/ClockState.h"
 
 namespace vexlo {
 

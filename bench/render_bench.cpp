@@ -2,12 +2,12 @@
 // composed from scratch and as the running clock brings it up to date, at the
 // smallest, default and largest diameters, for both kinds of face.
 
-#include "render/DialGeometry.h"
-#include "state/ClockState.h"
 #include "render/ClockPalette.h"
+#include "render/DialGeometry.h"
 #include "render/FacePainter.h"
 #include "render/FrameComposer.h"
 #include "render/LiveFrame.h"
+#include "state/ClockState.h"
 #include "support/ClockFixture.h"
 
 #include <benchmark/benchmark.h>

@@ -2,10 +2,10 @@
 // file, which loads the WAV player plugin and the multimedia stack with it.
 //   build/bench/vexlo-sound-memory [file.wav]
 
-#include "alarms/AlarmSound.h"
-#include "alarms/SystemSound.h"
 #include "app/ClockWindows.h"
+#include "platform/AlarmSound.h"
 #include "platform/ErrorReportingApplication.h"
+#include "platform/SystemSound.h"
 
 #include <QDataStream>
 #include <QFile>

@@ -1,7 +1,7 @@
 // The settings file as start-up reads it, and the INI reader under it.
 
-#include "FuzzFolder.h"
 #include "app/ClockSettings.h"
+#include "FuzzFolder.h"
 #include "platform/IniFile.h"
 
 #include <cstdlib>

@@ -1,8 +1,8 @@
 // Load, save, load: whatever the file held, the settings read back as they
 // were, and a second save changes nothing.
 
-#include "FuzzFolder.h"
 #include "app/ClockSettings.h"
+#include "FuzzFolder.h"
 #include "platform/IniFile.h"
 
 #include <cstdlib>

@@ -1,6 +1,6 @@
 #include "options/SoundTest.h"
 
-#include "alarms/AlarmSound.h"
+#include "platform/AlarmSound.h"
 
 #include <QFileInfo>
 

@@ -1,11 +1,11 @@
 #include "options/TForm4.h"
 
-#include "alarms/SystemSound.h"
 #include "options/BrowsingFolder.h"
 #include "options/SoundFileDialog.h"
 #include "platform/Canvas.h"
 #include "platform/ItemChoice.h"
 #include "platform/ShapeWidget.h"
+#include "platform/SystemSound.h"
 #include "state/ClockState.h"
 #include "ui_TForm4.h"
 

@@ -1,12 +1,13 @@
 #include "ranges/TForm7.h"
 
-#include "alarms/ColourShapes.h"
+#include "platform/ColourShapes.h"
 #include "platform/ShapeWidget.h"
 #include "platform/SpinButton.h"
 #include "ranges/RangeStepping.h"
 #include "ranges/RangeTableEdits.h"
 #include "ranges/RangeTimeText.h"
 #include "state/ClockState.h"
+#include "state/Talarm.h"
 #include "ui_TForm7.h"
 
 #include <QStyle>
@@ -35,7 +36,7 @@ TForm7::TForm7(ClockState& state, QWidget* parent)
 
     swatches_ = {ui->Shape1, ui->Shape2, ui->Shape3, ui->Shape4,
                  ui->Shape5, ui->Shape6, ui->Shape7, ui->Shape8};
-    SetUpColourShapes(swatches_, this, [this](ShapeWidget* swatch) { Shape1MouseDown(swatch); });
+    SetUpColourShapes(swatches_, AlarmCodeColour, this, [this](ShapeWidget* swatch) { Shape1MouseDown(swatch); });
 
     ui->BitBtn4->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
     ui->BitBtn5->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "alarms/ColourShapes.h"
 #include "platform/ActivatingDialog.h"
+#include "platform/ColourShapes.h"
 
 #include <QPoint>
 

@@ -1,10 +1,10 @@
 #include "render/FacePainter.h"
 
-#include "state/ClockState.h"
 #include "platform/Canvas.h"
 #include "render/ClockPalette.h"
 #include "render/DialGeometry.h"
 #include "render/ImageCopy.h"
+#include "state/ClockState.h"
 
 #include <QRect>
 

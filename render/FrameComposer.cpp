@@ -1,10 +1,10 @@
 #include "render/FrameComposer.h"
 
-#include "state/ClockState.h"
 #include "platform/Canvas.h"
-#include "render/FacePainter.h"
 #include "render/DialGeometry.h"
+#include "render/FacePainter.h"
 #include "render/ImageCopy.h"
+#include "state/ClockState.h"
 
 #include <QPoint>
 

@@ -1,7 +1,7 @@
 #include "state/ClockState.h"
 
-#include "alarms/AlarmStore.h"
-#include "alarms/Talarm.h"
+#include "state/AlarmStore.h"
+#include "state/Talarm.h"
 
 namespace vexlo {
 

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "platform/PaletteTable.h"
 #include "state/ClockSettingsRecord.h"
 #include "state/DialTables.h"
 #include "state/TimeRangeTable.h"
 #include "state/UpcomingAlarmMarkers.h"
-#include "platform/PaletteTable.h"
 
 #include <QImage>
 #include <QLocale>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "state/UpcomingAlarmMarkers.h"
 #include "state/TimeRangeTable.h"
+#include "state/UpcomingAlarmMarkers.h"
 
 #include <QDateTime>
 #include <QString>

@@ -2,9 +2,9 @@
 // program's own start-up and frame code.
 
 #include "app/ClockStartup.h"
-#include "state/ClockState.h"
 #include "platform/Now.h"
 #include "render/FrameComposer.h"
+#include "state/ClockState.h"
 #include "tools/SnapshotOptions.h"
 
 #include <QGuiApplication>

@@ -1,16 +1,16 @@
 // The alarm editor driven through its own widgets, at moments set with Now.
 
 #include "alarms/AlarmEditing.h"
-#include "alarms/AlarmStore.h"
 #include "alarms/TForm2.h"
-#include "alarms/Talarm.h"
 #include "platform/Now.h"
 #include "platform/ShapeWidget.h"
 #include "platform/SpinButton.h"
 #include "platform/TextLength.h"
+#include "state/AlarmStore.h"
 #include "state/ClockState.h"
+#include "state/Talarm.h"
 #include "support/QtPrinters.h"
-#include "tests/alarms/StoreLines.h"
+#include "StoreLines.h"
 
 #include <QLabel>
 #include <QLineEdit>

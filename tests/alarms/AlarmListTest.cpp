@@ -1,13 +1,13 @@
 // The alarm list's rows as pixels, drawn by its delegate offscreen, and its
 // delete button.
 
-#include "alarms/AlarmStore.h"
 #include "alarms/TForm3.h"
 #include "platform/Canvas.h"
+#include "state/AlarmStore.h"
 #include "state/ClockState.h"
 #include "support/ClockFixture.h"
 #include "support/QtPrinters.h"
-#include "tests/alarms/StoreLines.h"
+#include "StoreLines.h"
 
 #include <QLabel>
 #include <QListView>

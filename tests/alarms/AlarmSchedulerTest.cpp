@@ -4,7 +4,7 @@
 #include "alarms/AlarmScheduler.h"
 #include "alarms/AlarmTexts.h"
 #include "state/ClockState.h"
-#include "tests/alarms/AlarmTestSupport.h"
+#include "AlarmTestSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 
 #include "alarms/AlarmScheduler.h"
 #include "state/ClockState.h"
-#include "tests/alarms/AlarmTestSupport.h"
+#include "AlarmTestSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "alarms/AlarmStore.h"
-#include "alarms/Talarm.h"
+#include "state/AlarmStore.h"
 #include "state/ClockState.h"
+#include "state/Talarm.h"
 #include "support/QtPrinters.h"
-#include "tests/alarms/StoreLines.h"
+#include "StoreLines.h"
 
 #include <QSignalSpy>
 

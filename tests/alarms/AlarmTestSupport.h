@@ -3,10 +3,10 @@
 // Stores, clocks and notifications for driving the scheduler without windows.
 
 #include "alarms/AlarmScheduler.h"
-#include "alarms/AlarmStore.h"
-#include "alarms/Talarm.h"
 #include "platform/Now.h"
-#include "tests/alarms/StoreLines.h"
+#include "state/AlarmStore.h"
+#include "state/Talarm.h"
+#include "StoreLines.h"
 
 #include <QDateTime>
 #include <QStringList>

@@ -1,17 +1,17 @@
 // The sound the settings choose, the notification dialog, and the alarm timer
 // of the clock window wired to both.
 
-#include "alarms/AlarmSound.h"
 #include "alarms/TForm5.h"
 #include "app/ClockWindows.h"
 #include "app/TForm1.h"
+#include "platform/AlarmSound.h"
 #include "platform/ErrorReportingApplication.h"
 #include "platform/MessageBoxes.h"
 #include "platform/Now.h"
 #include "platform/SpinButton.h"
-#include "tests/alarms/AlarmTestSupport.h"
-#include "tests/alarms/RecordingSoundDevice.h"
-#include "tests/support/QtPrinters.h"
+#include "AlarmTestSupport.h"
+#include "RecordingSoundDevice.h"
+#include "support/QtPrinters.h"
 
 #include <QApplication>
 #include <QCheckBox>

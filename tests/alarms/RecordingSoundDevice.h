@@ -1,6 +1,6 @@
 #pragma once
 
-#include "alarms/AlarmSound.h"
+#include "platform/AlarmSound.h"
 
 #include <QStringList>
 

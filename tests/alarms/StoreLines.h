@@ -1,6 +1,6 @@
 #pragma once
 
-#include "alarms/AlarmStore.h"
+#include "state/AlarmStore.h"
 
 #include <QStringList>
 

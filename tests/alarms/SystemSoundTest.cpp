@@ -1,7 +1,7 @@
 // The program's own bell and WAV player. Its own executable: it checks that
 // nothing of the multimedia stack is loaded before the first WAV request.
 
-#include "alarms/SystemSound.h"
+#include "platform/SystemSound.h"
 
 #include <QApplication>
 #include <QDataStream>

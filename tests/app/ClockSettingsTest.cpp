@@ -1,7 +1,7 @@
 #include "app/ClockSettings.h"
-#include "state/ClockState.h"
 #include "app/SaveSettingsPrompt.h"
 #include "platform/IniFile.h"
+#include "state/ClockState.h"
 
 #include <QDir>
 #include <QFile>

@@ -394,11 +394,11 @@ TEST_F(MainWindow, MinimisingStopsTheFrameAndRestoringStartsIt)
 #include "alarms/TForm2.h"
 #include "alarms/TForm3.h"
 #include "alarms/TForm5.h"
+#include "app/ClockWindows.h"
+#include "app/Skin.h"
 #include "options/TForm6.h"
 #include "ranges/TForm7.h"
 #include "ranges/TForm8.h"
-#include "app/ClockWindows.h"
-#include "app/Skin.h"
 
 #include <QStyle>
 

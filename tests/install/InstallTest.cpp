@@ -1,9 +1,9 @@
 // "cmake --install" and the Debian package: the files a desktop needs, valid
 // for its tools, and programs that run from where they were installed.
 
-#include "alarms/SystemSound.h"
-#include "alarms/WavPlayer.h"
 #include "install/InstalledProgram.h"
+#include "platform/SystemSound.h"
+#include "platform/WavPlayer.h"
 
 #include <QDirIterator>
 #include <QImage>

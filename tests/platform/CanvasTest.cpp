@@ -1,4 +1,4 @@
-#include "support/ClockFixture.h"
+#include "support/QtPrinters.h"
 
 #include "platform/Canvas.h"
 #include "platform/SystemColours.h"
@@ -14,7 +14,10 @@
 namespace vexlo {
 namespace {
 
-using vexlo::testing::pixelAt;
+Colour pixelAt(const QImage& image, int x, int y)
+{
+    return qrgbToColour(image.pixel(x, y));
+}
 
 const Colour Ink = 0x00FF00;
 

@@ -1,28 +1,14 @@
 #pragma once
 
-#include "render/DialGeometry.h"
-#include "state/ClockState.h"
 #include "platform/Canvas.h"
 #include "render/ClockPalette.h"
+#include "render/DialGeometry.h"
 #include "render/FacePainter.h"
+#include "support/QtPrinters.h"
+#include "state/ClockState.h"
 
 #include <QDate>
 #include <QImage>
-#include <QPoint>
-#include <QRect>
-
-#include <ostream>
-
-// Readable failure messages for the geometry types.
-inline std::ostream& operator<<(std::ostream& os, const QPoint& p)
-{
-    return os << "(" << p.x() << ", " << p.y() << ")";
-}
-
-inline std::ostream& operator<<(std::ostream& os, const QRect& r)
-{
-    return os << "[" << r.x() << ", " << r.y() << " " << r.width() << "x" << r.height() << "]";
-}
 
 namespace vexlo::testing {
 

@@ -3,6 +3,8 @@
 // Readable failure messages for the Qt values the tests compare.
 
 #include <QDateTime>
+#include <QPoint>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 
@@ -26,4 +28,14 @@ inline void PrintTo(const QStringList& texts, std::ostream* os)
 inline void PrintTo(const QDateTime& moment, std::ostream* os)
 {
     *os << moment.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss.zzz")).toStdString();
+}
+
+inline std::ostream& operator<<(std::ostream& os, const QPoint& p)
+{
+    return os << "(" << p.x() << ", " << p.y() << ")";
+}
+
+inline std::ostream& operator<<(std::ostream& os, const QRect& r)
+{
+    return os << "[" << r.x() << ", " << r.y() << " " << r.width() << "x" << r.height() << "]";
 }

@@ -1,4 +1,4 @@
-#include "alarms/Talarm.h"
+#include "state/Talarm.h"
 
 #include "platform/TextLength.h"
 

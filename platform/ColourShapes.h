@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Colour.h"
+
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -13,9 +15,10 @@ class ShapeWidget;
 // The eight colour shapes of the alarm and range editors, in colour-code order.
 using ColourShapes = std::array<ShapeWidget*, 8>;
 
-// Fills the shapes with the alarm colours in code order, outlines the first as
+// Fills each shape with the colour its code gives, outlines the first as
 // chosen, and calls pressed with the shape on each press of any mouse button.
-void SetUpColourShapes(const ColourShapes& shapes, QObject* context,
+void SetUpColourShapes(const ColourShapes& shapes, const std::function<Colour(std::int32_t)>& colourOfCode,
+                       QObject* context,
                        const std::function<void(ShapeWidget*)>& pressed);
 
 // Outlines the chosen shape 3 pixels wide and the others 1; answers its

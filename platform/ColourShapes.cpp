@@ -1,6 +1,5 @@
-#include "alarms/ColourShapes.h"
+#include "platform/ColourShapes.h"
 
-#include "alarms/Talarm.h"
 #include "platform/ShapeWidget.h"
 
 #include <algorithm>
@@ -12,12 +11,13 @@ constexpr int ChosenOutline = 3;
 constexpr int PlainOutline = 1;
 } // namespace
 
-void SetUpColourShapes(const ColourShapes& shapes, QObject* context,
+void SetUpColourShapes(const ColourShapes& shapes, const std::function<Colour(std::int32_t)>& colourOfCode,
+                       QObject* context,
                        const std::function<void(ShapeWidget*)>& pressed)
 {
     for (std::size_t code = 0; code < shapes.size(); ++code) {
         ShapeWidget* shape = shapes[code];
-        shape->setBrushColour(AlarmCodeColour(static_cast<std::int32_t>(code)));
+        shape->setBrushColour(colourOfCode(static_cast<std::int32_t>(code)));
         shape->setPenWidth(code == 0 ? ChosenOutline : PlainOutline);
         QObject::connect(shape, &ShapeWidget::mouseDown, context, [pressed, shape] { pressed(shape); });
     }

@@ -1,4 +1,4 @@
-#include "alarms/AlarmSound.h"
+#include "platform/AlarmSound.h"
 
 namespace vexlo {
 

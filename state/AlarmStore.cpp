@@ -1,6 +1,6 @@
-#include "alarms/AlarmStore.h"
+#include "state/AlarmStore.h"
 
-#include "alarms/Talarm.h"
+#include "state/Talarm.h"
 
 namespace vexlo {
 

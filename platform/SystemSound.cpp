@@ -1,6 +1,6 @@
-#include "alarms/SystemSound.h"
+#include "platform/SystemSound.h"
 
-#include "alarms/WavPlayer.h"
+#include "platform/WavPlayer.h"
 
 #include <QApplication>
 #include <QDir>

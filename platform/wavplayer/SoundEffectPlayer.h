@@ -1,6 +1,6 @@
 #pragma once
 
-#include "alarms/WavPlayer.h"
+#include "platform/WavPlayer.h"
 
 #include <QObject>
 #include <QPointer>

@@ -1,4 +1,4 @@
-#include "alarms/wavplayer/SoundEffectPlayer.h"
+#include "platform/wavplayer/SoundEffectPlayer.h"
 
 #include <QAudioDevice>
 #include <QCoreApplication>
