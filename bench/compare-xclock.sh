@@ -1,9 +1,15 @@
 #!/usr/bin/env bash
 # Runs the clock and `xclock -update 1` side by side, each on an Xvfb of its
 # own, lets both idle, and prints the CPU each program and its X server used
-# per minute, read from /proc, with the ratios clock / xclock.
+# per minute, read from /proc, with the ratios clock / xclock, the voluntary
+# context switches of all their threads (the wake-ups) and their private
+# memory (Private_Dirty of /proc/PID/smaps_rollup) at the end of the idle time.
 #
-#   bench/compare-xclock.sh [--size N] [--seconds S] [--runs K] [--clock PATH]
+#   bench/compare-xclock.sh [--size N] [--seconds S] [--runs K] [--parallel] [--clock PATH]
+#
+# With --parallel both programs idle at the same time, so whatever else the
+# machine does weighs on both alike; without it each idles alone, one after
+# the other.
 #
 # A measurement, never a test: other work on the machine shows in the
 # figures, so repeat it (--runs) and read the medians.
@@ -18,6 +24,7 @@ size=180
 seconds=60
 runs=1
 clock_program="$here/../build/vexlo"
+parallel=0
 settle=3
 
 while [ $# -gt 0 ]; do
@@ -26,7 +33,8 @@ while [ $# -gt 0 ]; do
     --seconds) seconds=$2; shift 2 ;;
     --runs) runs=$2; shift 2 ;;
     --clock) clock_program=$2; shift 2 ;;
-    -h|--help) sed -n '2,14p' "$0"; exit 0 ;;
+    --parallel) parallel=1; shift ;;
+    -h|--help) sed -n '2,21p' "$0"; exit 0 ;;
     *) echo "unknown argument: $1" >&2; exit 2 ;;
   esac
 done
@@ -50,6 +58,16 @@ ticks_per_second=$(getconf CLK_TCK)
 # Nanoseconds of CPU of every live thread of a process.
 sched_ns() {
   cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{ s += $1 } END { printf "%d", s }'
+}
+
+# Voluntary context switches of every live thread of a process.
+switches() {
+  cat /proc/"$1"/task/*/status 2>/dev/null | awk '/^voluntary_ctxt_switches/ { s += $2 } END { printf "%d", s }'
+}
+
+# Private dirty memory of a process, in KiB.
+private_kib() {
+  awk '/^Private_Dirty/ { s += $2 } END { printf "%d", s }' /proc/"$1"/smaps_rollup 2>/dev/null
 }
 
 # Nanoseconds of utime + stime of a process.
@@ -107,42 +125,64 @@ stop_all() {
   pids=()
 }
 
+# Starts one program on an Xvfb of its own and waits for its window; sets
+# started_x and started_pid, or fails. $1 names it: clock or xclock.
+start_program() {
+  local which=$1 x display pid
+  read -r x display < <(start_xvfb) || true
+  [ -n "${display:-}" ] || { echo "an Xvfb did not start" >&2; return 1; }
+  pids+=("$x")
+  if [ "$which" = clock ]; then
+    DISPLAY=$display QT_QPA_PLATFORM=xcb "$work/clock/vexlo" >"$work/clock.log" 2>&1 &
+  else
+    DISPLAY=$display xclock -update 1 -geometry "${size}x${size}" >/dev/null 2>&1 &
+  fi
+  pid=$!; pids+=("$pid")
+  wait_for_window "$display" "$pid" || { tail -n 3 "$work/clock.log" >&2; return 1; }
+  started_x=$x; started_pid=$pid
+}
+
+# CPU (ms per minute, sched and stat) of each process given, and the
+# voluntary context switches and private memory of the programs among them,
+# over $seconds of idle; prints the figures in the order the processes came.
+idle_figures() {
+  local -a procs=("$@") before=() line=()
+  local p i sched0 stat0 sw0
+  for p in "${procs[@]}"; do before+=("$(sched_ns "$p") $(stat_ns "$p") $(switches "$p")"); done
+  sleep "$seconds"
+  for p in "${procs[@]}"; do kill -0 "$p" 2>/dev/null || { echo "a program ended during the measurement" >&2; return 1; }; done
+  for i in "${!procs[@]}"; do
+    p=${procs[$i]}
+    read -r sched0 stat0 sw0 <<<"${before[$i]}"
+    line+=("$(awk -v a="$sched0" -v b="$(sched_ns "$p")" -v s="$seconds" 'BEGIN { printf "%.1f", (b - a) / 1e6 * 60 / s }')")
+    line+=("$(awk -v a="$stat0" -v b="$(stat_ns "$p")" -v s="$seconds" 'BEGIN { printf "%.1f", (b - a) / 1e6 * 60 / s }')")
+    line+=("$(( $(switches "$p") - sw0 ))" "$(private_kib "$p")")
+  done
+  echo "${line[*]}"
+}
+
 # One measurement; fails when a server or a program did not come up, which
 # happens when other work on the machine starts and stops X servers too.
+# A line of results: run, then for the clock, its X server, xclock and its X
+# server each: CPU sched, CPU stat, voluntary switches, private KiB.
 measure() {
-  local run=$1 clock_x clock_display xclock_x xclock_display clock_pid xclock_pid
-  read -r clock_x clock_display < <(start_xvfb) || true
-  read -r xclock_x xclock_display < <(start_xvfb) || true
-  pids+=(${clock_x:-} ${xclock_x:-})
-  [ -n "${clock_display:-}" ] && [ -n "${xclock_display:-}" ] || { echo "an Xvfb did not start" >&2; return 1; }
-
-  DISPLAY=$clock_display QT_QPA_PLATFORM=xcb "$work/clock/vexlo" >"$work/clock.log" 2>&1 &
-  clock_pid=$!; pids+=("$clock_pid")
-  DISPLAY=$xclock_display xclock -update 1 -geometry "${size}x${size}" >/dev/null 2>&1 &
-  xclock_pid=$!; pids+=("$xclock_pid")
-
-  wait_for_window "$clock_display" "$clock_pid" || { tail -n 3 "$work/clock.log" >&2; return 1; }
-  wait_for_window "$xclock_display" "$xclock_pid" || return 1
-  sleep "$settle"
-
-  local -A before=()
-  local name
-  for name in clock_pid clock_x xclock_pid xclock_x; do
-    before[$name]="$(sched_ns "${!name}") $(stat_ns "${!name}")"
-  done
-  sleep "$seconds"
-  for name in clock_pid xclock_pid; do
-    kill -0 "${!name}" 2>/dev/null || { echo "a program ended during the measurement" >&2; return 1; }
-  done
-  local line="$run" sched0 stat0 sched1 stat1
-  for name in clock_pid clock_x xclock_pid xclock_x; do
-    read -r sched0 stat0 <<<"${before[$name]}"
-    sched1=$(sched_ns "${!name}"); stat1=$(stat_ns "${!name}")
-    # Milliseconds per minute.
-    line+=" $(awk -v a="$sched0" -v b="$sched1" -v s="$seconds" 'BEGIN { printf "%.1f", (b - a) / 1e6 * 60 / s }')"
-    line+=" $(awk -v a="$stat0" -v b="$stat1" -v s="$seconds" 'BEGIN { printf "%.1f", (b - a) / 1e6 * 60 / s }')"
-  done
-  echo "$line" >>"$work/results"
+  local run=$1 clock_x clock_pid xclock_x xclock_pid figures clock_figures xclock_figures
+  if [ "$parallel" = 1 ]; then
+    start_program clock || return 1; clock_x=$started_x; clock_pid=$started_pid
+    start_program xclock || return 1; xclock_x=$started_x; xclock_pid=$started_pid
+    sleep "$settle"
+    figures=$(idle_figures "$clock_pid" "$clock_x" "$xclock_pid" "$xclock_x") || return 1
+  else
+    start_program clock || return 1; clock_x=$started_x; clock_pid=$started_pid
+    sleep "$settle"
+    clock_figures=$(idle_figures "$clock_pid" "$clock_x") || return 1
+    stop_all
+    start_program xclock || return 1; xclock_x=$started_x; xclock_pid=$started_pid
+    sleep "$settle"
+    xclock_figures=$(idle_figures "$xclock_pid" "$xclock_x") || return 1
+    figures="$clock_figures $xclock_figures"
+  fi
+  echo "$run $figures" >>"$work/results"
 }
 
 for run in $(seq 1 "$runs"); do
@@ -154,21 +194,25 @@ for run in $(seq 1 "$runs"); do
   done
 done
 
-echo "SIZE $size, $seconds s idle, $runs run(s); CPU in ms per minute (sched / stat)"
-printf '%-4s %-17s %-17s %-17s %-17s %-17s %-17s\n' run "clock" "its Xvfb" "xclock" "its Xvfb" "clock+X" "xclock+X"
-while read -r run c1 c2 cx1 cx2 x1 x2 xx1 xx2; do
-  printf '%-4s %-17s %-17s %-17s %-17s %-17s %-17s\n' "$run" "$c1 / $c2" "$cx1 / $cx2" "$x1 / $x2" "$xx1 / $xx2" \
+mode="one after the other"
+[ "$parallel" = 1 ] && mode="both at once"
+echo "SIZE $size, $seconds s idle, $runs run(s), $mode; CPU in ms per minute (sched / stat)"
+printf '%-4s %-17s %-17s %-17s %-17s %-10s %-10s\n' run "clock" "its Xvfb" "xclock" "its Xvfb" "clock+X" "xclock+X"
+while read -r run c1 c2 _ _ cx1 cx2 _ _ x1 x2 _ _ xx1 xx2 _ _; do
+  printf '%-4s %-17s %-17s %-17s %-17s %-10s %-10s\n' "$run" "$c1 / $c2" "$cx1 / $cx2" "$x1 / $x2" "$xx1 / $xx2" \
     "$(awk -v a="$c1" -v b="$cx1" 'BEGIN { printf "%.1f", a + b }')" \
     "$(awk -v a="$x1" -v b="$xx1" 'BEGIN { printf "%.1f", a + b }')"
 done <"$work/results"
 
 column_median() { awk -v c="$1" '{ print $c }' "$work/results" | median; }
 clock_sched=$(column_median 2); clock_stat=$(column_median 3)
-clockx_sched=$(column_median 4); clockx_stat=$(column_median 5)
-xclock_sched=$(column_median 6); xclock_stat=$(column_median 7)
-xclockx_sched=$(column_median 8); xclockx_stat=$(column_median 9)
-total_clock=$(awk '{ print $2 + $4 }' "$work/results" | median)
-total_xclock=$(awk '{ print $6 + $8 }' "$work/results" | median)
+clock_switches=$(column_median 4); clock_private=$(column_median 5)
+clockx_sched=$(column_median 6); clockx_stat=$(column_median 7)
+xclock_sched=$(column_median 10); xclock_stat=$(column_median 11)
+xclock_switches=$(column_median 12); xclock_private=$(column_median 13)
+xclockx_sched=$(column_median 14); xclockx_stat=$(column_median 15)
+total_clock=$(awk '{ print $2 + $6 }' "$work/results" | median)
+total_xclock=$(awk '{ print $10 + $14 }' "$work/results" | median)
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (b > 0) printf "%.2f", a / b; else print "n/a" }'; }
 
 echo
@@ -177,6 +221,8 @@ printf '  %-24s %8s / %-8s\n' "clock" "$clock_sched" "$clock_stat"
 printf '  %-24s %8s / %-8s\n' "X server of the clock" "$clockx_sched" "$clockx_stat"
 printf '  %-24s %8s / %-8s\n' "xclock -update 1" "$xclock_sched" "$xclock_stat"
 printf '  %-24s %8s / %-8s\n' "X server of xclock" "$xclockx_sched" "$xclockx_stat"
+echo "voluntary context switches in $seconds s: clock $clock_switches, xclock $xclock_switches"
+echo "private memory (Private_Dirty): clock $clock_private KiB, xclock $xclock_private KiB"
 echo "ratios clock / xclock (sched): program $(ratio "$clock_sched" "$xclock_sched")," \
   "X server $(ratio "$clockx_sched" "$xclockx_sched")," \
   "together $(ratio "$total_clock" "$total_xclock") ($total_clock vs $total_xclock ms per minute)"
