@@ -41,7 +41,7 @@ TForm1::TForm1(const QString& programDirectory, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint),
       ui(std::make_unique<Ui::TForm1>()),
       timer1_(new QTimer(this)),
-      timer2_(new QTimer(this)),
+      timer2_(new SchedulerTimer(this)),
       popupMenu1_(new QMenu(this))
 {
     ui->setupUi(this);
@@ -53,10 +53,8 @@ TForm1::TForm1(const QString& programDirectory, QWidget* parent)
 
     timer1_->setTimerType(Qt::PreciseTimer);
     timer1_->setInterval(300);
-    timer2_->setTimerType(Qt::PreciseTimer);
-    timer2_->setInterval(2000);
     connect(timer1_, &QTimer::timeout, this, &TForm1::Timer1Timer);
-    connect(timer2_, &QTimer::timeout, this, &TForm1::Timer2Timer);
+    connect(timer2_, &SchedulerTimer::timeout, this, &TForm1::Timer2Timer);
 
     buildPopupMenu();
     PaintBox* box = ui->PaintBox1;
@@ -141,6 +139,13 @@ void TForm1::FaceChanged()
 void TForm1::startFrameTimer()
 {
     timer1_->start(TickDelay(Now::wallClock().time()));
+    timer2_->frameTimerRunning(true);
+}
+
+void TForm1::stopFrameTimer()
+{
+    timer1_->stop();
+    timer2_->frameTimerRunning(false);
 }
 
 void TForm1::showFrame(const QDateTime& now)
@@ -164,7 +169,7 @@ void TForm1::closeEvent(QCloseEvent* event)
 
 void TForm1::FormClose()
 {
-    timer1_->stop();
+    stopFrameTimer();
     timer2_->stop();
     try {
         AskToSaveSettings(state_, [this](const QString& question, const QString& title) {
@@ -187,7 +192,6 @@ void TForm1::FormPaint()
 {
     // True-colour surfaces need no palette realised; the frame timer restarts
     // as after every repaint of the window, still on the change of second.
-    timer1_->stop();
     startFrameTimer();
 }
 
@@ -198,6 +202,7 @@ void TForm1::Timer1Timer()
     const QDateTime now = Now::wallClock();
     timer1_->start(TickDelay(now.time()));
     showFrame(now);
+    timer2_->frameTick();
 }
 
 void TForm1::Timer2Timer()
@@ -227,7 +232,7 @@ void TForm1::PaintBox1MouseDown(Qt::MouseButton button, int x, int y)
     dragging_ = true;
     dragStartX_ = x;
     dragStartY_ = y;
-    timer1_->stop();
+    stopFrameTimer();
 }
 
 void TForm1::PaintBox1MouseMove(int x, int y)
@@ -283,7 +288,7 @@ void TForm1::Listeplages1Click()
 
 void TForm1::Options1Click()
 {
-    timer1_->stop();
+    stopFrameTimer();
     timer2_->stop();
     if (dialogs_.form4) {
         TForm4& options = *dialogs_.form4;
@@ -310,7 +315,7 @@ void TForm1::ApplyOptions()
 
 void TForm1::Reduire1Click()
 {
-    timer1_->stop();
+    stopFrameTimer();
     showMinimized();
 }
 

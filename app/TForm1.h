@@ -1,6 +1,7 @@
 #pragma once
 
 #include "alarms/AlarmScheduler.h"
+#include "app/SchedulerTimer.h"
 #include "render/LiveFrame.h"
 #include "state/ClockState.h"
 
@@ -51,7 +52,7 @@ public:
 
     ClockState& state() { return state_; }
     QTimer* Timer1() const { return timer1_; }
-    QTimer* Timer2() const { return timer2_; }
+    SchedulerTimer* Timer2() const { return timer2_; }
     QMenu* PopupMenu1() const { return popupMenu1_; }
     PaintBox* PaintBox1() const;
     bool dragging() const { return dragging_; }
@@ -93,6 +94,7 @@ private:
     void buildPopupMenu();
     void showFrame(const QDateTime& now);
     void startFrameTimer();
+    void stopFrameTimer();
     // A square window of the given side at topLeft, round over the clock's
     // diameter, with the paint box over the disc.
     void shapeWindow(int size, int side, const QPoint& topLeft);
@@ -103,7 +105,7 @@ private:
     ClockDialogs dialogs_;
     LiveFrame liveFrame_;
     QTimer* timer1_;
-    QTimer* timer2_;
+    SchedulerTimer* timer2_;
     QMenu* popupMenu1_;
     bool dragging_ = false;
     int dragStartX_ = 0;
