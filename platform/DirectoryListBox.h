@@ -21,10 +21,19 @@ public:
 signals:
     void directoryChanged(const QString& path);
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
+    void makeModel();
+    void showDrive();
+    void showDirectory(const QString& path);
     void take(const QString& path);
 
-    QFileSystemModel* model_;
+    QFileSystemModel* model_ = nullptr;
+    QString rootPath_;
+    // The folder chosen before the tree was first shown.
+    QString shownDirectory_;
     QString directory_;
 };
 
