@@ -318,11 +318,11 @@ TEST_F(DebianPackage, PassesLintianButForAPlaceholderMaintainerAddress)
     openToOthers(outDir->path(), false);
     openToOthers(packageFile, false);
     QStringList command = asUnprivilegedUser();
-    command << "lintian" << "--no-cfg" << packageFile;
+    // What it finds is sorted out below; a status other than 0 is a failure
+    // of lintian itself.
+    command << "lintian" << "--no-cfg" << "--fail-on" << "none" << packageFile;
     QString output;
-    const int status = runCommand(command.takeFirst(), command, &output, 300000);
-    // 0: nothing found; 1: errors found, which the lines below sort out.
-    EXPECT_TRUE(status == 0 || status == 1) << status << "\n" << output.toStdString();
+    ASSERT_EQ(runCommand(command.takeFirst(), command, &output, 300000), 0) << output.toStdString();
 
     bool placeholderReported = false;
     for (const QString& line : output.split('\n', Qt::SkipEmptyParts)) {
