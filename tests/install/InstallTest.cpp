@@ -189,6 +189,19 @@ TEST_F(Installed, ManualPagesReadWithoutWarningsAndTellTheControlsTheSettingsAnd
     }
 }
 
+TEST_F(Installed, CopyrightIsMachineReadableAndPutsEveryFileUnderTheMitLicence)
+{
+    QFile f(prefix(CopyrightFile));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(f.readAll());
+    EXPECT_TRUE(text.startsWith("Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/\n"));
+    EXPECT_TRUE(text.contains("\nFiles: *\nCopyright: ")) << text.toStdString();
+    EXPECT_TRUE(text.contains("\nLicense: MIT\n Permission is hereby granted")) << text.toStdString();
+    // The parts of other packages it relies on are named too.
+    for (const char* part : {"Qt 6", "libjpeg-turbo", "fonts-liberation"})
+        EXPECT_TRUE(text.contains(QLatin1String(part))) << part;
+}
+
 TEST_F(Installed, ChangelogIsADebianChangelogWhoseNewestEntryIsThisVersion)
 {
     // dpkg-parsechangelog reads plain text only.
