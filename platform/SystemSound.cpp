@@ -21,10 +21,10 @@ QString SystemSoundDevice::DefaultPluginPath()
 QString SystemSoundDevice::PluginPathFor(const QString& programDirectory)
 {
     // Libraries do not belong in an installed bin/ folder, so the install
-    // puts the plugin in the program's own library folder.
+    // puts the plugin in the program's own plugin folder.
     const QString beside = programDirectory + QStringLiteral("/libvexlo_wavplayer.so");
     const QString installed =
-        QDir::cleanPath(programDirectory + QStringLiteral("/../lib/vexlo/libvexlo_wavplayer.so"));
+        QDir::cleanPath(programDirectory + QStringLiteral("/../lib/vexlo/plugins/libvexlo_wavplayer.so"));
     return !QFileInfo::exists(beside) && QFileInfo::exists(installed) ? installed : beside;
 }
 

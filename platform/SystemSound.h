@@ -22,7 +22,7 @@ public:
     // The plugin file of this program (see PluginPathFor).
     static QString DefaultPluginPath();
     // The plugin beside a program in programDirectory, as built, or else in
-    // its installed place, "../lib/vexlo/" from the program.
+    // its installed place, "../lib/vexlo/plugins/" from the program.
     static QString PluginPathFor(const QString& programDirectory);
 
 private:

@@ -25,15 +25,35 @@ const QString AppId = QStringLiteral("org.vexlo.Vexlo");
 const QString DesktopFile = QStringLiteral("share/applications/") + AppId + QStringLiteral(".desktop");
 const QString IconFile = QStringLiteral("share/icons/hicolor/scalable/apps/") + AppId + QStringLiteral(".svg");
 const QString MetadataFile = QStringLiteral("share/metainfo/") + AppId + QStringLiteral(".metainfo.xml");
-const QString PluginFile = QStringLiteral("lib/vexlo/libvexlo_wavplayer.so");
+const QString PluginFile = QStringLiteral("lib/vexlo/plugins/libvexlo_wavplayer.so");
+const QString ChangelogFile = QStringLiteral("share/doc/vexlo/changelog.gz");
+const QString CopyrightFile = QStringLiteral("share/doc/vexlo/copyright");
+const QStringList ManualPages{QStringLiteral("share/man/man1/vexlo.1.gz"),
+                              QStringLiteral("share/man/man1/vexlo-snapshot.1.gz"),
+                              QStringLiteral("share/man/fr/man1/vexlo.1.gz"),
+                              QStringLiteral("share/man/fr/man1/vexlo-snapshot.1.gz")};
 
 // The files every install holds below its prefix, sorted.
 QStringList expectedFiles()
 {
     QStringList files{QStringLiteral("bin/vexlo"), QStringLiteral("bin/vexlo-snapshot"), PluginFile, DesktopFile,
-                      IconFile, MetadataFile};
+                      IconFile, MetadataFile, ChangelogFile, CopyrightFile};
+    files << ManualPages;
     files.sort();
     return files;
+}
+
+// Runs a command and answers what it wrote on its standard error alone, or a
+// note of its failure to start or end.
+QString standardErrorOf(const QString& program, const QStringList& arguments, QString* standardOutput = nullptr)
+{
+    QProcess p;
+    p.start(program, arguments);
+    if (!p.waitForStarted() || !p.waitForFinished(120000))
+        return program + QStringLiteral(" did not run to its end");
+    if (standardOutput)
+        *standardOutput = QString::fromUtf8(p.readAllStandardOutput());
+    return QString::fromUtf8(p.readAllStandardError());
 }
 
 QStringList filesBelow(const QString& root)
@@ -99,11 +119,12 @@ TEST_F(Installed, MenuEntryIsValidFrenchAndPointsAtTheInstalledProgramAndIcon)
     EXPECT_EQ(entry.value("StartupWMClass"), entry.value("Exec"));
 }
 
-TEST_F(Installed, MetadataValidatesWithoutTheNetworkAndNamesTheMenuEntry)
+TEST_F(Installed, MetadataValidatesPedanticallyWithoutTheNetworkAndNamesTheMenuEntryAndLicences)
 {
     const QString path = prefix(MetadataFile);
     QString output;
-    EXPECT_EQ(runCommand(QStringLiteral("appstreamcli"), {QStringLiteral("validate"), QStringLiteral("--no-net"), path},
+    EXPECT_EQ(runCommand(QStringLiteral("appstreamcli"),
+                         {QStringLiteral("validate"), QStringLiteral("--pedantic"), QStringLiteral("--no-net"), path},
                          &output),
               0)
         << output.toStdString();
@@ -111,7 +132,8 @@ TEST_F(Installed, MetadataValidatesWithoutTheNetworkAndNamesTheMenuEntry)
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     QXmlStreamReader xml(&f);
-    QString id, launchable, release;
+    QString id, launchable, projectLicence, metadataLicence;
+    QStringList releases;
     while (!xml.atEnd()) {
         if (xml.readNext() != QXmlStreamReader::StartElement)
             continue;
@@ -119,13 +141,79 @@ TEST_F(Installed, MetadataValidatesWithoutTheNetworkAndNamesTheMenuEntry)
             id = xml.readElementText();
         else if (xml.name() == u"launchable")
             launchable = xml.readElementText();
+        else if (xml.name() == u"project_license")
+            projectLicence = xml.readElementText();
+        else if (xml.name() == u"metadata_license")
+            metadataLicence = xml.readElementText();
         else if (xml.name() == u"release")
-            release = xml.attributes().value("version").toString();
+            releases << xml.attributes().value("version").toString();
     }
     EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
     EXPECT_EQ(id, AppId);
     EXPECT_TRUE(QFileInfo::exists(prefix("share/applications/" + launchable))) << launchable.toStdString();
-    EXPECT_EQ(release, QStringLiteral(VEXLO_VERSION));
+    EXPECT_EQ(projectLicence, "MIT");
+    EXPECT_TRUE(metadataLicence == "CC0-1.0" || metadataLicence == "FSFAP") << metadataLicence.toStdString();
+    // Newest first, and the newest is the version being built.
+    ASSERT_FALSE(releases.isEmpty());
+    EXPECT_EQ(releases.first(), QStringLiteral(VEXLO_VERSION));
+}
+
+// Each page in each language: read by man without a warning, and telling what
+// a user looks for there.
+TEST_F(Installed, ManualPagesReadWithoutWarningsAndTellTheControlsTheSettingsAndEveryOption)
+{
+    struct Page {
+        QString file;
+        QStringList mentions;
+    };
+    const QStringList snapshotOptions{"--ini", "--at", "--out", "--face", "--range", "--marker", "EXIT STATUS"};
+    const QStringList snapshotOptionsFr{"--ini", "--at", "--out", "--face", "--range", "--marker", "CODE DE RETOUR"};
+    const QList<Page> pages{
+        {ManualPages[0], {"Shift+F10", "right button", "VEXLO.INI", "XDG_CONFIG_HOME", ".config/vexlo", "EXIT STATUS"}},
+        {ManualPages[1], snapshotOptions + QStringList{"EXAMPLES", "vexlo-snapshot --at"}},
+        {ManualPages[2],
+         {"Maj+F10", "bouton droit", "VEXLO.INI", "XDG_CONFIG_HOME", ".config/vexlo", "CODE DE RETOUR"}},
+        {ManualPages[3], snapshotOptionsFr + QStringList{"EXEMPLES", "vexlo-snapshot --at"}},
+    };
+    for (const Page& page : pages) {
+        SCOPED_TRACE(page.file.toStdString());
+        QString text;
+        EXPECT_EQ(standardErrorOf("man", {"--warnings", "-l", prefix(page.file)}), QString());
+        // Wide enough that no mention is cut at the end of a line.
+        qputenv("MANWIDTH", "400");
+        EXPECT_EQ(standardErrorOf("man", {"--warnings", "-E", "UTF-8", "-l", prefix(page.file)}, &text), QString());
+        qunsetenv("MANWIDTH");
+        text.replace(QChar(0x2010), QLatin1Char('-')).replace(QChar(0x2212), QLatin1Char('-'));
+        for (const QString& mention : page.mentions)
+            EXPECT_TRUE(text.contains(mention)) << mention.toStdString() << " not in\n" << text.toStdString();
+    }
+}
+
+TEST_F(Installed, CopyrightIsMachineReadableAndPutsEveryFileUnderTheMitLicence)
+{
+    QFile f(prefix(CopyrightFile));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(f.readAll());
+    EXPECT_TRUE(text.startsWith("Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/\n"));
+    EXPECT_TRUE(text.contains("\nFiles: *\nCopyright: ")) << text.toStdString();
+    EXPECT_TRUE(text.contains("\nLicense: MIT\n Permission is hereby granted")) << text.toStdString();
+    // The parts of other packages it relies on are named too.
+    for (const char* part : {"Qt 6", "libjpeg-turbo", "fonts-liberation"})
+        EXPECT_TRUE(text.contains(QLatin1String(part))) << part;
+}
+
+TEST_F(Installed, ChangelogIsADebianChangelogWhoseNewestEntryIsThisVersion)
+{
+    // dpkg-parsechangelog reads plain text only.
+    QTemporaryDir dir;
+    const QString plain = dir.filePath("changelog");
+    QString output;
+    ASSERT_EQ(runCommand("sh", {"-c", "gunzip -c \"$0\" > \"$1\"", prefix(ChangelogFile), plain}, &output), 0)
+        << output.toStdString();
+    ASSERT_EQ(runCommand("dpkg-parsechangelog", {"-l", plain, "-S", "Version"}, &output), 0) << output.toStdString();
+    EXPECT_EQ(output.trimmed(), QStringLiteral(VEXLO_VERSION));
+    ASSERT_EQ(runCommand("dpkg-parsechangelog", {"-l", plain, "-S", "Changes"}, &output), 0) << output.toStdString();
+    EXPECT_TRUE(output.contains("  * ")) << output.toStdString();
 }
 
 TEST_F(Installed, IconStillReadsAsAClockAtSixteenPixels)
@@ -179,20 +267,35 @@ TEST_F(Installed, SnapshotToolRunsFromThePrefix)
     EXPECT_EQ(QImage(picture).size(), QSize(180, 180));
 }
 
-TEST(DebianPackage, HoldsTheInstalledFilesBelowUsrAndItsRunTimeDependencies)
-{
-    QTemporaryDir out;
-    QString output;
-    ASSERT_EQ(runCommand(QStringLiteral(VEXLO_CPACK_COMMAND),
-                         {"-G", "DEB", "--config", QStringLiteral(VEXLO_BUILD_DIR "/CPackConfig.cmake"), "-B",
-                          out.path()},
-                         &output, 300000),
-              0)
-        << output.toStdString();
-    const QStringList packages = QDir(out.path()).entryList({"*.deb"}, QDir::Files);
-    ASSERT_EQ(packages.size(), 1) << output.toStdString();
-    const QString deb = out.filePath(packages.first());
+// One package for every test of it: CPack takes a while.
+class DebianPackage : public ::testing::Test {
+protected:
+    static inline std::unique_ptr<QTemporaryDir> outDir;
+    static inline QString packageFile;
 
+    static void SetUpTestSuite()
+    {
+        outDir = std::make_unique<QTemporaryDir>();
+        QString output;
+        ASSERT_EQ(runCommand(QStringLiteral(VEXLO_CPACK_COMMAND),
+                             {"-G", "DEB", "--config", QStringLiteral(VEXLO_BUILD_DIR "/CPackConfig.cmake"), "-B",
+                              outDir->path()},
+                             &output, 300000),
+                  0)
+            << output.toStdString();
+        const QStringList packages = QDir(outDir->path()).entryList({"*.deb"}, QDir::Files);
+        ASSERT_EQ(packages.size(), 1) << output.toStdString();
+        packageFile = outDir->filePath(packages.first());
+    }
+    static void TearDownTestSuite() { outDir.reset(); }
+
+    void SetUp() override { ASSERT_FALSE(packageFile.isEmpty()) << "the package was not built"; }
+};
+
+TEST_F(DebianPackage, HoldsTheInstalledFilesBelowUsrAndItsRunTimeDependencies)
+{
+    const QString deb = packageFile;
+    QString output;
     ASSERT_EQ(runCommand("dpkg-deb", {"--contents", deb}, &output), 0) << output.toStdString();
     QStringList files;
     for (const QString& line : output.split('\n', Qt::SkipEmptyParts))
@@ -208,6 +311,46 @@ TEST(DebianPackage, HoldsTheInstalledFilesBelowUsrAndItsRunTimeDependencies)
     for (const char* needed : {"libqt6widgets6", "libqt6gui6", "libqt6core6", "libqt6multimedia6", "libjpeg62-turbo",
                                "libstdc++6", "qt6-qpa-plugins", "fonts-liberation", "qt6-translations-l10n"})
         EXPECT_TRUE(depends.contains(QLatin1String(needed))) << needed << " missing from " << output.toStdString();
+
+    // The plugin is no shared library for others: nothing to run ldconfig for.
+    QTemporaryDir control;
+    ASSERT_EQ(runCommand("dpkg-deb", {"--control", deb, control.path()}, &output), 0) << output.toStdString();
+    for (const char* script : {"preinst", "postinst", "prerm", "postrm", "triggers"})
+        EXPECT_FALSE(QFileInfo::exists(control.filePath(script))) << script;
+}
+
+// Debian's package checker finds nothing on the package but a placeholder
+// maintainer address, which whoever publishes it replaces.
+TEST_F(DebianPackage, PassesLintianButForAPlaceholderMaintainerAddress)
+{
+    const QString address = QStringLiteral(VEXLO_MAINTAINER_ADDRESS);
+    const bool placeholder = VEXLO_MAINTAINER_IS_PLACEHOLDER;
+
+    // lintian warns when run as root: it runs as a user who may only read the
+    // package.
+    openToOthers(outDir->path(), false);
+    openToOthers(packageFile, false);
+    QStringList command = asUnprivilegedUser();
+    // What it finds is sorted out below; a status other than 0 is a failure
+    // of lintian itself.
+    command << "lintian" << "--no-cfg" << "--fail-on" << "none" << packageFile;
+    QString output;
+    ASSERT_EQ(runCommand(command.takeFirst(), command, &output, 300000), 0) << output.toStdString();
+
+    bool placeholderReported = false;
+    for (const QString& line : output.split('\n', Qt::SkipEmptyParts)) {
+        // "E: vexlo: tag what where"
+        const QString tag = line.section(' ', 2, 2);
+        const bool aboutPlaceholder =
+            placeholder && (tag == "bogus-mail-host" || tag == "bogus-mail-host-in-debian-changelog")
+            && line.contains(address);
+        placeholderReported = placeholderReported || aboutPlaceholder;
+        EXPECT_TRUE(aboutPlaceholder) << line.toStdString();
+    }
+    // The checker did look at the package: it saw the placeholder.
+    if (placeholder) {
+        EXPECT_TRUE(placeholderReported) << output.toStdString();
+    }
 }
 
 } // namespace
