@@ -1,5 +1,6 @@
 #include "alarms/AlarmEditing.h"
 
+#include "state/AlarmStore.h"
 #include "state/Talarm.h"
 
 #include <algorithm>
@@ -52,6 +53,17 @@ void StepAlarmMinute(Talarm& alarm, int direction)
 void StepAlarmWarning(Talarm& alarm, int direction)
 {
     alarm.WarningMinutes = std::clamp(alarm.WarningMinutes + (direction > 0 ? 1 : -1), 0, MaxWarningMinutes);
+}
+
+QString AlarmStoreRefusal(const Talarm& alarm)
+{
+    Talarm added = alarm;
+    added.Active = true;
+    if (AlarmStore::isAlarmLine(added.ToLine()))
+        return {};
+    if (alarm.Year > 9999)
+        return QStringLiteral("Alarme impossible à enregistrer : sa date dépasse le 31 décembre 9999");
+    return QStringLiteral("Alarme impossible à enregistrer");
 }
 
 Colour AlarmTextColourOn(Colour fill)

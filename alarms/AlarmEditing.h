@@ -31,6 +31,10 @@ void StepAlarmWarning(Talarm& alarm, int direction);
 
 constexpr std::int32_t MaxWarningMinutes = 60;
 
+// Why the store cannot hold the alarm the editor would add (a date past the
+// four digits of its year), or an empty text when it can.
+QString AlarmStoreRefusal(const Talarm& alarm);
+
 // The text colour that reads on an alarm colour: white on blue and silver,
 // black on the others.
 Colour AlarmTextColourOn(Colour fill);

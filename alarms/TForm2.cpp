@@ -2,6 +2,7 @@
 
 #include "alarms/AlarmEditing.h"
 #include "platform/ColourShapes.h"
+#include "platform/MessageBoxes.h"
 #include "platform/Now.h"
 #include "platform/ShapeWidget.h"
 #include "platform/SpinButton.h"
@@ -38,7 +39,7 @@ TForm2::TForm2(ClockState& state, QWidget* parent)
 
     ui->BitBtn4->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
     ui->BitBtn5->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
-    connect(ui->BitBtn4, &QPushButton::clicked, this, &QDialog::accept);
+    connect(ui->BitBtn4, &QPushButton::clicked, this, &TForm2::BitBtn4Click);
     connect(ui->BitBtn5, &QPushButton::clicked, this, &QDialog::reject);
 }
 
@@ -65,6 +66,19 @@ void TForm2::Execute()
     } else {
         alarm.Reset();
     }
+}
+
+void TForm2::BitBtn4Click()
+{
+    // An alarm the store would refuse is never dropped in silence: the editor
+    // says so and stays open.
+    Talarm& alarm = *state_.EditAlarm;
+    alarm.Description = LeftCharacters(ui->Edit2->text(), Talarm::MaxDescriptionLength);
+    if (const QString refusal = AlarmStoreRefusal(alarm); !refusal.isEmpty()) {
+        ShowMessage(refusal, this);
+        return;
+    }
+    accept();
 }
 
 void TForm2::SpinHUpClick()

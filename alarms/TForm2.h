@@ -30,6 +30,7 @@ public:
     void Execute();
 
 private:
+    void BitBtn4Click();
     void SpinHUpClick();
     void SpinHDownClick();
     void SpinMNUpClick();

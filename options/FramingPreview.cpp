@@ -14,6 +14,8 @@ QImage PaintFramingPreview(const FramingState& framing, const QImage& picture)
     if (!PreviewShown(framing, picture.size()))
         return {};
     QImage preview(framing.PreviewWidth, framing.PreviewHeight, QImage::Format_RGB32);
+    // Defined underneath, although the opaque picture covers it all.
+    preview.fill(Qt::black);
     Canvas canvas(preview);
     canvas.SetStretchMode(Canvas::StretchMode::ColorOnColor);
     canvas.StretchDraw(QRect(0, 0, framing.PreviewWidth, framing.PreviewHeight), picture);

@@ -1,9 +1,13 @@
 #include "options/PictureLoader.h"
 
 #include "options/JpegDecoder.h"
+#include "options/PictureShrinker.h"
+#include "options/RleBitmap.h"
 #include "platform/IniFile.h"
+#include "platform/OpaqueImage.h"
 #include "platform/RegularFile.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -39,7 +43,30 @@ bool DriveReady(QChar first, const QString& path)
     return ::statvfs(QFile::encodeName(folder).constData(), &info) == 0;
 }
 
-bool LoadPicture(const QString& path, QImage& picture, QString& picturePath, const MessageReporter& report)
+namespace {
+
+// Qt's reader leaves the pixels that run-length codes skip as they were in
+// memory; such a file is expanded first, every pixel it does not set made
+// palette entry 0.
+QImage readBitmap(QFile& file)
+{
+    const qint64 limit = DefaultJpegLimits().maxImageBytes;
+    if (IsRleBitmap(file.peek(64)) && file.size() <= limit) {
+        QByteArray expanded = ExpandRleBitmap(file.readAll(), limit);
+        if (!expanded.isEmpty()) {
+            QBuffer buffer(&expanded);
+            buffer.open(QIODevice::ReadOnly);
+            return QImageReader(&buffer, "bmp").read();
+        }
+        file.seek(0);
+    }
+    return QImageReader(&file, "bmp").read();
+}
+
+} // namespace
+
+bool LoadPicture(const QString& path, QImage& picture, QString& picturePath, const MessageReporter& report,
+                 QSize* originalSize)
 {
     picturePath = path;
     if (path.isEmpty())
@@ -54,7 +81,8 @@ bool LoadPicture(const QString& path, QImage& picture, QString& picturePath, con
         return false;
     }
     const QFileInfo info(path);
-    if (!info.exists()) {
+    // A folder named like a picture is no file either; the picture held stays.
+    if (!info.exists() || info.isDir()) {
         report(QStringLiteral("Impossible de trouver le fichier ") + path);
         return false;
     }
@@ -74,14 +102,15 @@ bool LoadPicture(const QString& path, QImage& picture, QString& picturePath, con
             ::close(fd);
             throw PictureOpenError(path);
         }
-        QImageReader reader(&file, "bmp");
-        QImage image = reader.read();
+        QImage image = readBitmap(file);
         if (image.isNull()) {
             report(QStringLiteral("Erreur lecture fichier ") + path);
             return false;
         }
-        picture = std::move(image);
-        return true;
+        if (originalSize)
+            *originalSize = image.size();
+        picture = WithoutAlpha(ShrinkToHeldSize(image));
+        return !picture.isNull();
     }
     if (extension == QLatin1String(".JPG") || extension == QLatin1String(".JPEG")) {
         JpegDecoding jpeg = DecodeJpegFile(path);
@@ -89,6 +118,8 @@ bool LoadPicture(const QString& path, QImage& picture, QString& picturePath, con
             throw PictureOpenError(path);
         if (jpeg.outcome != JpegOutcome::Decoded)
             return false;
+        if (originalSize)
+            *originalSize = jpeg.originalSize;
         picture = std::move(jpeg.image);
         return true;
     }
@@ -96,10 +127,10 @@ bool LoadPicture(const QString& path, QImage& picture, QString& picturePath, con
 }
 
 bool LoadPictureReportingFailures(const QString& path, QImage& picture, QString& picturePath,
-                                  const MessageReporter& report)
+                                  const MessageReporter& report, QSize* originalSize)
 {
     try {
-        return LoadPicture(path, picture, picturePath, report);
+        return LoadPicture(path, picture, picturePath, report, originalSize);
     } catch (const std::exception& error) {
         report(QString::fromUtf8(error.what()));
         return false;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QSize>
 #include <QString>
 
 #include <functional>
@@ -28,16 +29,24 @@ bool DriveReady(QChar first, const QString& path);
 // Loads the BMP or JPEG file at path into picture, telling the user through
 // report when it cannot (at most one message). The path is stored in
 // picturePath first, whatever the outcome. A path holding a line break is
-// refused with a message: the settings file could not keep it. Only regular
-// files are read: anything else (a FIFO, a device, a folder) is refused at
+// refused with a message: the settings file could not keep it. A folder is
+// no file: it is reported as missing and the picture held stays. Only
+// regular files are read: anything else (a FIFO, a device) is refused at
 // once with PictureOpenError, as a file that cannot be opened. A JPEG beyond
-// DefaultJpegLimits() is rejected like one the decoder refuses.
-bool LoadPicture(const QString& path, QImage& picture, QString& picturePath, const MessageReporter& report);
+// DefaultJpegLimits() even at an eighth of its size is rejected like one the
+// decoder refuses.
+//
+// The picture is held opaque (colour bytes as stored, alpha ignored) and at
+// most HeldPictureSide pixels on its longer side, a larger one shrunk while
+// it is read; originalSize, when given, receives the size the file gives, in
+// which the framing is measured.
+bool LoadPicture(const QString& path, QImage& picture, QString& picturePath, const MessageReporter& report,
+                 QSize* originalSize = nullptr);
 
 // LoadPicture for the program's callers: a file that cannot be opened is a
 // failed load like any other, told through report, never an error that
 // escapes.
 bool LoadPictureReportingFailures(const QString& path, QImage& picture, QString& picturePath,
-                                  const MessageReporter& report);
+                                  const MessageReporter& report, QSize* originalSize = nullptr);
 
 } // namespace vexlo

@@ -75,8 +75,8 @@ void TForm6::FileListBox1Click()
 {
     ClockSettingsRecord& settings = state_.ClockSettings;
     const auto report = [this](const QString& text) { ShowMessage(text, this); };
-    const bool loaded =
-        LoadPictureReportingFailures(ui->FileListBox1->fileName(), state_.PictureBitmap, settings.BITMAP, report);
+    const bool loaded = LoadPictureReportingFailures(ui->FileListBox1->fileName(), state_.PictureBitmap,
+                                                     settings.BITMAP, report, &pictureSize_);
     state_.PictureBitmapPath = loaded ? settings.BITMAP : QString();
     if (loaded) {
         setWindowTitle(QStringLiteral("Quarn - ") + settings.BITMAP);
@@ -89,7 +89,7 @@ void TForm6::FileListBox1Click()
 
 void TForm6::LayoutPreview()
 {
-    vexlo::LayoutPreview(framing_, state_.PictureBitmap.size(), ui->Panel1->size());
+    vexlo::LayoutPreview(framing_, pictureSize(), ui->Panel1->size());
     ui->PaintBox1->setGeometry(framing_.PreviewLeft, framing_.PreviewTop, framing_.PreviewWidth,
                                framing_.PreviewHeight);
     ui->Edit1->setText(CirclePercentText(framing_.CirclePercent));
@@ -116,9 +116,16 @@ void TForm6::PaintBox1Paint(QPainter& painter)
     storeCircle();
 }
 
+QSize TForm6::pictureSize() const
+{
+    // The picture may be held smaller than its file; the framing is measured
+    // in the file's pixels. No picture held, nothing to frame.
+    return state_.PictureBitmap.isNull() ? QSize() : pictureSize_;
+}
+
 void TForm6::storeCircle()
 {
-    const std::optional<PictureCircle> circle = CircleInPicture(framing_, state_.PictureBitmap.size());
+    const std::optional<PictureCircle> circle = CircleInPicture(framing_, pictureSize());
     if (!circle)
         return;
     state_.ClockSettings.RAYON = circle->RAYON;

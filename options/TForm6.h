@@ -3,6 +3,7 @@
 #include "options/PictureFraming.h"
 
 #include <QDialog>
+#include <QSize>
 
 #include <memory>
 
@@ -42,10 +43,13 @@ private:
     void SpinButton1UpClick();
     void circleResized();
     void storeCircle();
+    QSize pictureSize() const;
 
     std::unique_ptr<Ui::TForm6> ui;
     ClockState& state_;
     FramingState framing_;
+    // The size of the last picture loaded here, as its file gives it.
+    QSize pictureSize_;
 };
 
 } // namespace vexlo

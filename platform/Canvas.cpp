@@ -1,5 +1,6 @@
 #include "platform/Canvas.h"
 
+#include "platform/OpaqueImage.h"
 #include "platform/SystemColours.h"
 
 #include <QFontMetrics>
@@ -416,7 +417,7 @@ void Canvas::StretchDraw(const QRect& target, const QImage& source)
         return;
     QPainter painter(&target_);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, stretchMode_ == StretchMode::Halftone);
-    painter.drawImage(target, source);
+    painter.drawImage(target, WithoutAlpha(source));
     painter.end();
     refreshBits();
     touchAll();

@@ -33,7 +33,8 @@ QRgb ResolveColour(Colour colour, const PaletteTable* palette = nullptr);
 // - colours are resolved when drawn (plain RGB, system colour codes, and
 //   palette-index codes through the selected palette);
 // - StretchDraw blends neighbouring pixels, or, in the colour-on-colour
-//   mode, keeps whole pixels and drops the rows and columns that do not fit.
+//   mode, keeps whole pixels and drops the rows and columns that do not fit;
+//   either way the source's colours are drawn as stored, any alpha ignored.
 // Nothing is antialiased.
 class Canvas {
 public:

@@ -2,6 +2,7 @@
 
 #include "alarms/AlarmEditing.h"
 #include "alarms/TForm2.h"
+#include "platform/MessageBoxes.h"
 #include "platform/Now.h"
 #include "platform/ShapeWidget.h"
 #include "platform/SpinButton.h"
@@ -119,6 +120,30 @@ TEST_F(AlarmEditor, OpenedInTheLastMinuteOfTheYearProposesMidnightUnderTheTitleO
         clickOk();
     });
     EXPECT_EQ(lines(), QStringList{"1202501010000000"});
+}
+
+// The store keeps four digits of year: the minute after the last one of
+// 9999 cannot be held, and OK says so instead of dropping the alarm.
+TEST_F(AlarmEditor, AnAlarmPastTheLastYearTheStoreHoldsIsRefusedWithAMessage)
+{
+    QStringList messages;
+    MessageBoxHooksScope boxes{MessageBoxHooks{[&](const QString& text) { messages << text; }, {}}};
+    state.Alarms->add(QStringLiteral("1202403150930205Dentiste"));
+    open(at(9999, 12, 31, 23, 59, 10), [&] {
+        EXPECT_EQ(text("Edit1"), QStringLiteral("0 h 00"));
+        QTest::keyClicks(child<QLineEdit>("Edit2"), QStringLiteral("Nouvel an"));
+        clickOk();
+        EXPECT_EQ(messages, QStringList{QStringLiteral(
+                                "Alarme impossible à enregistrer : sa date dépasse le 31 décembre 9999")});
+        EXPECT_TRUE(form->isVisible()) << "the editor stays open on a refused alarm";
+        // The steps stay within that date: any time of it is refused alike.
+        press("SpinMN", false);
+        EXPECT_EQ(text("Edit1"), QStringLiteral("23 h 59"));
+        clickOk();
+        EXPECT_EQ(messages.size(), 2);
+        clickAnnuler();
+    });
+    EXPECT_EQ(lines(), QStringList{"1202403150930205Dentiste"});
 }
 
 struct SpinCase {

@@ -6,6 +6,7 @@
 
 #include "app/ClockSettings.h"
 #include "support/HostileFiles.h"
+#include "support/JpegFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -101,12 +102,28 @@ TEST_F(HostileFiles, PicturesAreRefusedWithoutBlockingOrGrowing)
     check("picture",
           {
               {"60000x60000.jpg", writing(testing::hugeJpeg(60000, 60000)), "loaded=0", Small},
-              {"20000x20000.jpg", writing(testing::hugeJpeg(20000, 20000)), "loaded=0", Small},
+              // An eighth of it fits the bound: read at that scale, held small.
+              {"20000x20000.jpg", writing(testing::hugeJpeg(20000, 20000)), "loaded=1", Small},
               {"20000-scans.jpg", writing(testing::manyScanJpeg(20000, 1024)), "loaded=0", Small},
               {"fifo.jpg", fifo, "error=Impossible d'ouvrir le fichier", Small},
               {"fifo.bmp", fifo, "error=Impossible d'ouvrir le fichier", Small},
               {"zero.jpg", zeroLink, "error=Impossible d'ouvrir le fichier", Small},
           });
+}
+
+// A phone's 48-megapixel photo and a printer's CMYK one are shown, held no
+// larger than the face needs: the photo costs what a small picture costs.
+TEST_F(HostileFiles, PhonePhotosAreShownWithoutGrowing)
+{
+    const auto photo = [](testing::JpegInk ink) {
+        return [ink](const QString& path) {
+            ASSERT_TRUE(testing::writeJpeg(path, 8000, 6000, testing::photoLike, ink, 75));
+        };
+    };
+    check("picture", {
+                         {"8000x6000.jpg", photo(testing::JpegInk::Rgb), "loaded=1", Small},
+                         {"8000x6000-cmyk.jpg", photo(testing::JpegInk::InvertedCmyk), "loaded=1", Small},
+                     });
 }
 
 TEST_F(HostileFiles, SettingsFilesAreRefusedWithoutBlockingOrGrowing)

@@ -7,6 +7,7 @@
 #include "platform/PaintBox.h"
 #include "platform/SpinButton.h"
 #include "support/ClockFixture.h"
+#include "support/JpegFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -220,6 +221,25 @@ TEST_F(FramingDialog, MovingThroughTheListWithTheKeysLoadsEachPicture)
     EXPECT_EQ(state.PictureBitmap.size(), QSize(600, 800));
     QTest::keyClick(files(), Qt::Key_Home);
     EXPECT_TRUE(state.ClockSettings.BITMAP.isEmpty());
+}
+
+// A photo is held far smaller than its file, yet the preview and the
+// stored circle are those of the file's own pixels.
+TEST_F(FramingDialog, APhotoHeldSmallIsFramedInPixelsOfItsFile)
+{
+    ASSERT_TRUE(testing::writeJpeg(dir.filePath(QStringLiteral("photo.jpg")), 3000, 2000, testing::photoLike));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return listed().contains(QStringLiteral("photo.jpg")); }, 10000));
+    clickFile(QStringLiteral("photo.jpg"));
+    EXPECT_EQ(state.PictureBitmap.size(), QSize(1024, 682));
+    EXPECT_EQ(preview()->geometry(), QRect(8, 33, 173, 115));
+    EXPECT_EQ(dialog->framing().CircleRadius, 46);
+    expectStored(2000 * 80 / 200 - 2, 3000 * 46 / 173, 2000 * 46 / 115);
+    QTest::mousePress(preview(), Qt::LeftButton, Qt::NoModifier, {60, 60});
+    QTest::mouseMove(preview(), {400, 300});
+    QTest::mouseRelease(preview(), Qt::LeftButton, Qt::NoModifier, {400, 300});
+    EXPECT_EQ(circle(), QPoint(126, 68));
+    expectStored(798, 3000 * 126 / 173, 2000 * 68 / 115);
+    EXPECT_TRUE(messages.isEmpty());
 }
 
 TEST_F(FramingDialog, AFailedLoadForgetsThePathButKeepsTheCaptionAndTheStoredCircle)

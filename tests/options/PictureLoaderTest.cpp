@@ -75,11 +75,18 @@ TEST_F(PictureLoader, RefusedFilesAreReportedAsTheyShouldBe)
     const QString notBmp = file(QStringLiteral("texte.bmp"), "not a picture");
     const QString notJpeg = file(QStringLiteral("texte.jpg"), "not a picture either");
     const QString gif = image(QStringLiteral("anim.gif"), "BMP");
+    const QString folderJpeg = dir.filePath(QStringLiteral("dossier.jpg"));
+    const QString folderBmp = dir.filePath(QStringLiteral("dossier.BMP"));
+    ASSERT_TRUE(QDir().mkdir(folderJpeg));
+    ASSERT_TRUE(QDir().mkdir(folderBmp));
     const Case cases[] = {
         {QString(), QString(), true},
         {QStringLiteral("a:/photos/chat.jpg"), QStringLiteral("Lecteur a non prêt"), true},
         {QStringLiteral("\\\\serveur\\photo.jpg"), QStringLiteral("Lecteur \\ non prêt"), true},
         {missing, QStringLiteral("Impossible de trouver le fichier ") + missing, true},
+        // A folder named like a picture is no file, and the picture held stays.
+        {folderJpeg, QStringLiteral("Impossible de trouver le fichier ") + folderJpeg, true},
+        {folderBmp, QStringLiteral("Impossible de trouver le fichier ") + folderBmp, true},
         {notBmp, QStringLiteral("Erreur lecture fichier ") + notBmp, false},
         {notJpeg, QString(), false},
         {gif, QString(), false},
@@ -97,8 +104,9 @@ TEST_F(PictureLoader, RefusedFilesAreReportedAsTheyShouldBe)
     }
 }
 
-// Anything but a regular file is refused at once, without waiting on it, as a
-// file that cannot be opened; a file of another kind is not even opened.
+// Anything but a regular file or a folder is refused at once, without waiting
+// on it, as a file that cannot be opened; a file of another kind is not even
+// opened.
 TEST_F(PictureLoader, PlacesThatAreNotFilesAreRefusedWithoutBlocking)
 {
     ASSERT_TRUE(testing::makeFifo(dir.filePath(QStringLiteral("tube.jpg"))));
@@ -106,8 +114,7 @@ TEST_F(PictureLoader, PlacesThatAreNotFilesAreRefusedWithoutBlocking)
     ASSERT_TRUE(testing::makeFifo(dir.filePath(QStringLiteral("tube.gif"))));
     ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), dir.filePath(QStringLiteral("zero.jpg"))));
     ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), dir.filePath(QStringLiteral("zero.bmp"))));
-    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("dossier.jpg")));
-    for (const char* name : {"tube.jpg", "tube.bmp", "zero.jpg", "zero.bmp", "dossier.jpg"}) {
+    for (const char* name : {"tube.jpg", "tube.bmp", "zero.jpg", "zero.bmp"}) {
         SCOPED_TRACE(name);
         const QString path = dir.filePath(QString::fromLatin1(name));
         EXPECT_THROW(load(path), PictureOpenError);
@@ -117,20 +124,35 @@ TEST_F(PictureLoader, PlacesThatAreNotFilesAreRefusedWithoutBlocking)
     EXPECT_FALSE(load(dir.filePath(QStringLiteral("tube.gif"))));
 }
 
+// A JPEG whose full decoding passes the bound is decoded at the first of
+// libjpeg's scales (1/2, 1/4, 1/8) that fits; past it even at 1/8, refused.
 TEST_F(PictureLoader, JpegsAreHeldToTheBoundOfQtsImageReaders)
 {
     EXPECT_EQ(DefaultJpegLimits().maxImageBytes, qint64(QImageReader::allocationLimit()) * 1024 * 1024);
     const QString path = image(QStringLiteral("photo.jpg"), "JPG", {64, 48});
-    EXPECT_EQ(DecodeJpegFile(path, {64 * 48 * 4, 256}).outcome, JpegOutcome::Decoded);
-    const JpegDecoding over = DecodeJpegFile(path, {64 * 48 * 4 - 1, 256});
-    EXPECT_EQ(over.outcome, JpegOutcome::TooLarge);
-    EXPECT_TRUE(over.image.isNull());
+    struct Case {
+        qint64 bound;
+        JpegOutcome outcome;
+        QSize size;
+    };
+    for (const Case& c : {Case{64 * 48 * 4, JpegOutcome::Decoded, {64, 48}},
+                          Case{64 * 48 * 4 - 1, JpegOutcome::Decoded, {32, 24}},
+                          Case{16 * 12 * 4, JpegOutcome::Decoded, {16, 12}},
+                          Case{8 * 6 * 4, JpegOutcome::Decoded, {8, 6}},
+                          Case{8 * 6 * 4 - 1, JpegOutcome::TooLarge, {0, 0}}}) {
+        SCOPED_TRACE(c.bound);
+        const JpegDecoding decoded = DecodeJpegFile(path, {c.bound, 256});
+        EXPECT_EQ(decoded.outcome, c.outcome);
+        EXPECT_EQ(decoded.image.size(), c.size);
+        EXPECT_EQ(decoded.originalSize, QSize(64, 48));
+    }
 }
 
 // Made as a hostile user makes them: a header promising a picture of tens of
 // gigabytes, a progressive picture of thousands of empty scans. Each is
 // refused before it costs (the header before any pixel, the scans at the
-// first beyond the limit) and reported like any JPEG the decoder rejects.
+// first beyond the limit) and reported like any JPEG the decoder rejects; a
+// header whose eighth fits the bound is read at that scale and held small.
 TEST_F(PictureLoader, HostileJpegsAreRejectedBeforeTheyCost)
 {
     const int scanLimit = DefaultJpegLimits().maxScans;
@@ -138,13 +160,14 @@ TEST_F(PictureLoader, HostileJpegsAreRejectedBeforeTheyCost)
         const char* name;
         QByteArray content;
         JpegOutcome outcome;
+        QSize held;
     };
     const Case cases[] = {
-        {"60000x60000.jpg", testing::hugeJpeg(60000, 60000), JpegOutcome::TooLarge},
-        {"20000x20000.jpg", testing::hugeJpeg(20000, 20000), JpegOutcome::TooLarge},
-        {"20000-scans.jpg", testing::manyScanJpeg(20000), JpegOutcome::TooManyScans},
-        {"one-scan-too-many.jpg", testing::manyScanJpeg(scanLimit + 1), JpegOutcome::TooManyScans},
-        {"as-many-scans-as-allowed.jpg", testing::manyScanJpeg(scanLimit), JpegOutcome::Decoded},
+        {"60000x60000.jpg", testing::hugeJpeg(60000, 60000), JpegOutcome::TooLarge, {}},
+        {"20000x20000.jpg", testing::hugeJpeg(20000, 20000), JpegOutcome::Decoded, {1024, 1024}},
+        {"20000-scans.jpg", testing::manyScanJpeg(20000), JpegOutcome::TooManyScans, {}},
+        {"one-scan-too-many.jpg", testing::manyScanJpeg(scanLimit + 1), JpegOutcome::TooManyScans, {}},
+        {"as-many-scans-as-allowed.jpg", testing::manyScanJpeg(scanLimit), JpegOutcome::Decoded, {512, 512}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -154,7 +177,7 @@ TEST_F(PictureLoader, HostileJpegsAreRejectedBeforeTheyCost)
         picture = QImage(5, 5, QImage::Format_RGB32);
         EXPECT_EQ(load(path), c.outcome == JpegOutcome::Decoded);
         EXPECT_TRUE(messages.isEmpty());
-        EXPECT_EQ(picture.size(), c.outcome == JpegOutcome::Decoded ? QSize(512, 512) : QSize(0, 0));
+        EXPECT_EQ(picture.size(), c.outcome == JpegOutcome::Decoded ? c.held : QSize(0, 0));
     }
 }
 
