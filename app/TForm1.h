@@ -10,7 +10,9 @@
 
 class QMenu;
 class QTimer;
+class QKeyEvent;
 class QPainter;
+class QTime;
 
 namespace Ui {
 class TForm1;
@@ -69,6 +71,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void FormCreate(const QString& programDirectory);
@@ -92,6 +95,8 @@ private:
     void AppliOnrestore();
     void buildPopupMenu();
     void showFrame(const QDateTime& now);
+    // Tells screen readers the time the clock shows, once per new minute.
+    void describeTime(const QTime& time);
     void startFrameTimer();
     // A square window of the given side at topLeft, round over the clock's
     // diameter, with the paint box over the disc.
