@@ -11,6 +11,7 @@ packages=(
   xvfb xauth xkb-data x11-xkb-utils xdotool faketime openbox
   x11-apps
   desktop-file-utils appstream dpkg-dev file qt6-svg-dev
+  at-spi2-core python3-pyatspi dbus
 )
 
 missing=()
