@@ -186,6 +186,32 @@ TEST_F(AlarmEditorKeys, AKeyboardAlarmIsStoredAsAMouseOneWouldBe)
     EXPECT_EQ(state.Alarms->line(0), QStringLiteral("1202403151101700Dentiste"));
 }
 
+TEST_F(AlarmEditorKeys, TheFocusedControlShowsAFrame)
+{
+    open(at(10, 0), [&] {
+        // The ring round the time box and round the minute arrows, seen just
+        // outside each; a square's dotted ring inside it.
+        const auto besides = [&](QWidget* w) {
+            const QImage shot = form->grab().toImage();
+            return shot.pixel(w->x() - 1, w->y() + w->height() / 2);
+        };
+        QWidget* time = child<QWidget>(QStringLiteral("Edit1"));
+        QWidget* minutes = child<QWidget>(QStringLiteral("SpinMN"));
+        time->setFocus();
+        const QRgb timeFocused = besides(time);
+        minutes->setFocus();
+        const QRgb minutesFocused = besides(minutes);
+        EXPECT_NE(besides(time), timeFocused) << "no frame round the focused time box";
+        child<QWidget>(QStringLiteral("Edit2"))->setFocus();
+        EXPECT_NE(besides(minutes), minutesFocused) << "no frame round the focused minute arrows";
+
+        ShapeWidget* blue = shape(8);
+        const QImage plain = blue->grab().toImage();
+        blue->setFocus();
+        EXPECT_NE(blue->grab().toImage(), plain) << "no ring on the focused square";
+    });
+}
+
 TEST_F(AlarmEditorKeys, EveryControlHasAFrenchName)
 {
     const std::pair<const char*, const char*> names[] = {
