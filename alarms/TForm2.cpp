@@ -33,6 +33,15 @@ TForm2::TForm2(ClockState& state, QWidget* parent)
     connect(ui->SpinMN, &SpinButton::downClick, this, &TForm2::SpinMNDownClick);
     connect(ui->SpinButton3, &SpinButton::upClick, this, &TForm2::SpinButton3UpClick);
     connect(ui->SpinButton3, &SpinButton::downClick, this, &TForm2::SpinButton3DownClick);
+    // The time box steps the hour and the minute arrows step the minute, so
+    // each of the two reaches the keyboard as a field of its own.
+    ui->SpinH->stepWithKeysOf(ui->Edit1);
+    ui->SpinMN->stepWithKeysOf(ui->SpinMN);
+    ui->SpinButton3->stepWithKeysOf(ui->Edit3);
+    ui->SpinH->setArrowNames(QStringLiteral("Heure suivante"), QStringLiteral("Heure précédente"));
+    ui->SpinMN->setArrowNames(QStringLiteral("Minute suivante"), QStringLiteral("Minute précédente"));
+    ui->SpinButton3->setArrowNames(QStringLiteral("Avertir une minute plus tôt"),
+                                   QStringLiteral("Avertir une minute plus tard"));
 
     shapes_ = {ui->Shape1, ui->Shape2, ui->Shape3, ui->Shape4, ui->Shape5, ui->Shape6, ui->Shape7, ui->Shape8};
     SetUpColourShapes(shapes_, AlarmCodeColour, this, [this](ShapeWidget* shape) { Shape1MouseDown(shape); });
@@ -57,7 +66,7 @@ void TForm2::Execute()
     ShowWarning();
     ui->Edit2->clear();
     Shape1MouseDown(ui->Shape1);
-    ui->Edit2->setFocus();
+    ui->Edit1->setFocus();
 
     if (exec() == QDialog::Accepted) {
         alarm.Active = true;

@@ -1,6 +1,7 @@
 #include "alarms/TForm3.h"
 
 #include "alarms/AlarmRowDelegate.h"
+#include "alarms/AlarmRowWords.h"
 #include "state/AlarmStore.h"
 #include "state/ClockState.h"
 #include "ui_TForm3.h"
@@ -28,7 +29,7 @@ TForm3::TForm3(ClockState& state, QWidget* parent)
                                 ui->Panel5->x(), ui->Panel5->width(), ui->Panel6->x()};
     };
     ui->ListBox1->setItemDelegate(new AlarmRowDelegate(columns, ui->Image1->pixmap().toImage(), ui->ListBox1));
-    ui->ListBox1->setModel(state_.Alarms.get());
+    ui->ListBox1->setModel(new AlarmRowsInWords(state_.Alarms.get(), state_.Locale, ui->ListBox1));
 
     connect(ui->Button1, &QPushButton::clicked, this, &TForm3::Button1Click);
     ui->BitBtn1->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));

@@ -30,6 +30,8 @@ TForm5::TForm5(ClockState& state, QWidget* parent)
     connect(ui->CheckBox1, &QCheckBox::clicked, this, &TForm5::CheckBox1Click);
     connect(ui->SpinButton1, &SpinButton::upClick, this, &TForm5::SpinButton1UpClick);
     connect(ui->SpinButton1, &SpinButton::downClick, this, &TForm5::SpinButton1DownClick);
+    ui->SpinButton1->stepWithKeysOf(ui->Edit1);
+    ui->SpinButton1->setArrowNames(QStringLiteral("Délai plus long"), QStringLiteral("Délai plus court"));
     ui->BitBtn1->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
     connect(ui->BitBtn1, &QPushButton::clicked, this, &QDialog::accept);
 }

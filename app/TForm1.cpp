@@ -14,6 +14,7 @@
 #include "platform/MessageBoxes.h"
 #include "platform/Now.h"
 #include "platform/PaintBox.h"
+#include "platform/TimeText.h"
 #include "ranges/RangeCommands.h"
 #include "ranges/TForm7.h"
 #include "ranges/TForm8.h"
@@ -21,6 +22,7 @@
 
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QPainter>
 #include <QRegion>
@@ -46,6 +48,12 @@ TForm1::TForm1(const QString& programDirectory, QWidget* parent)
 {
     ui->setupUi(this);
     setWindowTitle(ApplicationTitle());
+    // The window title follows the next alarm; screen readers keep one name
+    // for the clock, and hear the time it shows as its description.
+    setAccessibleName(QStringLiteral("Vexlo"));
+    // Focus from the window manager, Alt+Tab or a click, so the menu keys
+    // reach the clock.
+    setFocusPolicy(Qt::StrongFocus);
     setAutoFillBackground(true);
     QPalette face = palette();
     face.setColor(QPalette::Window, face.color(QPalette::Button));
@@ -150,11 +158,34 @@ void TForm1::stopFrameTimer()
 
 void TForm1::showFrame(const QDateTime& now)
 {
+    describeTime(now.time());
     const QRegion changed = liveFrame_.Compose(state_, now);
     // Painted at once rather than posted: no second wake-up of the event loop
     // for each tick.
     if (!changed.isEmpty())
         ui->PaintBox1->repaint(changed);
+}
+
+void TForm1::describeTime(const QTime& time)
+{
+    const QString shown = EditorTimeText(time.hour(), time.minute(), false);
+    if (accessibleDescription() == shown)
+        return;
+    setAccessibleDescription(shown);
+    ui->PaintBox1->setAccessibleDescription(shown);
+}
+
+void TForm1::keyPressEvent(QKeyEvent* event)
+{
+    // The keyboard's way to the menu: it opens at the clock's centre, with no
+    // item highlighted until an arrow key is pressed.
+    const bool menuKey = event->key() == Qt::Key_Menu && event->modifiers() == Qt::NoModifier;
+    const bool shiftF10 = event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier;
+    if (menuKey || shiftF10) {
+        popupMenu1_->popup(mapToGlobal(ui->PaintBox1->geometry().center()));
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void TForm1::closeEvent(QCloseEvent* event)

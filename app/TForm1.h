@@ -11,7 +11,9 @@
 
 class QMenu;
 class QTimer;
+class QKeyEvent;
 class QPainter;
+class QTime;
 
 namespace Ui {
 class TForm1;
@@ -70,6 +72,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void FormCreate(const QString& programDirectory);
@@ -93,6 +96,8 @@ private:
     void AppliOnrestore();
     void buildPopupMenu();
     void showFrame(const QDateTime& now);
+    // Tells screen readers the time the clock shows, once per new minute.
+    void describeTime(const QTime& time);
     void startFrameTimer();
     void stopFrameTimer();
     // A square window of the given side at topLeft, round over the clock's

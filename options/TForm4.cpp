@@ -1,6 +1,7 @@
 #include "options/TForm4.h"
 
 #include "options/BrowsingFolder.h"
+#include "options/OptionsKeyboard.h"
 #include "options/SoundFileDialog.h"
 #include "platform/Canvas.h"
 #include "platform/ItemChoice.h"
@@ -67,6 +68,7 @@ TForm4::TForm4(ClockState& state, QWidget* parent)
     ui->Bttester->setIcon(style()->standardIcon(QStyle::SP_BrowserReload));
     ui->BitBtn1->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
     connectControls();
+    PrepareOptionsForKeyboard(this);
     FormCreate();
 }
 

@@ -52,6 +52,8 @@ TForm6::TForm6(ClockState& state, QWidget* parent)
     connect(box, &PaintBox::mouseUp, this, &TForm6::PaintBox1MouseUp);
     connect(ui->SpinButton1, &SpinButton::downClick, this, &TForm6::SpinButton1DownClick);
     connect(ui->SpinButton1, &SpinButton::upClick, this, &TForm6::SpinButton1UpClick);
+    ui->SpinButton1->stepWithKeysOf(ui->Edit1);
+    ui->SpinButton1->setArrowNames(QStringLiteral("Agrandir le cercle"), QStringLiteral("Réduire le cercle"));
     connect(ui->BitBtn1, &QPushButton::clicked, this, &QDialog::accept);
     connect(ui->BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
     FormCreate();
@@ -167,7 +169,10 @@ void TForm6::circleResized()
     ui->Edit1->setText(CirclePercentText(framing_.CirclePercent));
     ClampCircle();
     PaintPreview();
-    ui->FileListBox1->setFocus();
+    // Back to the file list after a click on the arrows, but a user stepping
+    // the size from the keyboard keeps the focus on it.
+    if (!ui->Edit1->hasFocus())
+        ui->FileListBox1->setFocus();
 }
 
 } // namespace vexlo

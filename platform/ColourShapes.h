@@ -7,6 +7,7 @@
 #include <functional>
 
 class QObject;
+class QString;
 
 namespace vexlo {
 
@@ -15,8 +16,17 @@ class ShapeWidget;
 // The eight colour shapes of the alarm and range editors, in colour-code order.
 using ColourShapes = std::array<ShapeWidget*, 8>;
 
-// Fills each shape with the colour its code gives, outlines the first as
-// chosen, and calls pressed with the shape on each press of any mouse button.
+// The French word for the colour of a code, as a sentence names it: "blanc",
+// "fuchsia", "rouge", "argent", "jaune", "vert", "cyan", "bleu"; an empty text
+// for a code outside 0..7.
+QString ColourCodeWord(std::int32_t code);
+// What a screen reader calls the shape of a code: "Couleur blanche" ...
+// "Couleur bleue".
+QString ColourShapeName(std::int32_t code);
+
+// Fills each shape with the colour its code gives, names it for screen
+// readers, outlines the first as chosen, and calls pressed with the shape on
+// each press of any mouse button (or Space or Enter on the focused shape).
 void SetUpColourShapes(const ColourShapes& shapes, const std::function<Colour(std::int32_t)>& colourOfCode,
                        QObject* context,
                        const std::function<void(ShapeWidget*)>& pressed);

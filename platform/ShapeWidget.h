@@ -7,6 +7,9 @@
 namespace vexlo {
 
 // A filled rectangle with an outline of a given width, reporting presses.
+// It takes focus like a button: Space and Enter press it as a left click
+// does, and the arrow keys move the focus to the nearest shape beside, above
+// or below it in the same parent.
 class ShapeWidget : public QWidget {
     Q_OBJECT
 public:
@@ -25,8 +28,13 @@ signals:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
+    ShapeWidget* neighbour(int key) const;
+
     Colour brush_ = 0xFFFFFF;
     Colour pen_ = 0x000000;
     int penWidth_ = 1;

@@ -1,6 +1,9 @@
 #include "platform/SpinButton.h"
 
+#include "platform/FocusFrame.h"
+
 #include <QEvent>
+#include <QKeyEvent>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -41,6 +44,43 @@ bool SpinButton::event(QEvent* event)
         down_->setDown(false);
     }
     return QWidget::event(event);
+}
+
+void SpinButton::stepWithKeysOf(QWidget* field)
+{
+    if (field_)
+        field_->removeEventFilter(this);
+    field_ = field;
+    if (!field)
+        return;
+    // The arrows themselves take focus from Tab only: a click on one keeps
+    // the focus where it was.
+    field->setFocusPolicy(field == this ? Qt::TabFocus : Qt::StrongFocus);
+    field->installEventFilter(this);
+    ShowFocusFrame(field);
+}
+
+void SpinButton::setArrowNames(const QString& up, const QString& down)
+{
+    up_->setAccessibleName(up);
+    down_->setAccessibleName(down);
+}
+
+bool SpinButton::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == field_ && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
+        if (modifiers == Qt::NoModifier && key->key() == Qt::Key_Up) {
+            emit upClick();
+            return true;
+        }
+        if (modifiers == Qt::NoModifier && key->key() == Qt::Key_Down) {
+            emit downClick();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 } // namespace vexlo

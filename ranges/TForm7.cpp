@@ -1,6 +1,7 @@
 #include "ranges/TForm7.h"
 
 #include "platform/ColourShapes.h"
+#include "platform/FocusFrame.h"
 #include "platform/ShapeWidget.h"
 #include "platform/SpinButton.h"
 #include "ranges/RangeStepping.h"
@@ -33,6 +34,19 @@ TForm7::TForm7(ClockState& state, QWidget* parent)
         connect(a.spin, &SpinButton::downClick, this, [this, down = a.down] { step(down); });
         connect(a.spin, &SpinButton::upClick, this, [this, up = a.up] { step(up); });
     }
+
+    // Each time box steps its hour and the minute arrows step their minute,
+    // so each reaches the keyboard as a field of its own.
+    ui->Spinh1->stepWithKeysOf(ui->Edit1);
+    ui->SpinMN1->stepWithKeysOf(ui->SpinMN1);
+    ui->SpinH2->stepWithKeysOf(ui->Edit2);
+    ui->SpinMn2->stepWithKeysOf(ui->SpinMn2);
+    ui->Spinh1->setArrowNames(QStringLiteral("Heure de début suivante"), QStringLiteral("Heure de début précédente"));
+    ui->SpinMN1->setArrowNames(QStringLiteral("Minutes de début suivantes"),
+                               QStringLiteral("Minutes de début précédentes"));
+    ui->SpinH2->setArrowNames(QStringLiteral("Heure de fin suivante"), QStringLiteral("Heure de fin précédente"));
+    ui->SpinMn2->setArrowNames(QStringLiteral("Minutes de fin suivantes"), QStringLiteral("Minutes de fin précédentes"));
+    FocusOnEachOpening(this, ui->Edit1);
 
     swatches_ = {ui->Shape1, ui->Shape2, ui->Shape3, ui->Shape4,
                  ui->Shape5, ui->Shape6, ui->Shape7, ui->Shape8};

@@ -1,6 +1,7 @@
 #include "ranges/TForm8.h"
 
 #include "platform/Canvas.h"
+#include "ranges/RangeRowWords.h"
 #include "ranges/RangeTableEdits.h"
 #include "ranges/RangeTimeText.h"
 #include "state/ClockState.h"
@@ -30,11 +31,16 @@ TForm8::TForm8(ClockState& state, QWidget* parent)
     setFixedSize(size());
     move(DesignedPosition);
 
-    rows_ = {Row{ui->Edit1, ui->Edit2, ui->Panel2}, Row{ui->Edit3, ui->Edit4, ui->Panel3},
-             Row{ui->Edit5, ui->Edit6, ui->Panel4}, Row{ui->Edit7, ui->Edit8, ui->Panel5}};
-    const QPushButton* deleteButtons[] = {ui->Button1, ui->Button2, ui->Button3, ui->Button4};
-    for (std::int32_t row = 1; row <= 4; ++row)
-        connect(deleteButtons[row - 1], &QPushButton::clicked, this, [this, row] { Button1Click(row); });
+    rows_ = {Row{ui->Edit1, ui->Edit2, ui->Panel2, ui->Button1}, Row{ui->Edit3, ui->Edit4, ui->Panel3, ui->Button2},
+             Row{ui->Edit5, ui->Edit6, ui->Panel4, ui->Button3}, Row{ui->Edit7, ui->Edit8, ui->Panel5, ui->Button4}};
+    for (std::int32_t row = 1; row <= 4; ++row) {
+        const Row& controls = rows_[static_cast<std::size_t>(row - 1)];
+        connect(controls.deleteButton, &QPushButton::clicked, this, [this, row] { Button1Click(row); });
+        controls.start->setAccessibleName(QStringLiteral("Début de la plage %1").arg(row));
+        controls.end->setAccessibleName(QStringLiteral("Fin de la plage %1").arg(row));
+        controls.colourBox->setAccessibleName(QStringLiteral("Couleur de la plage %1").arg(row));
+        controls.deleteButton->setAccessibleName(QStringLiteral("Supprimer la plage %1").arg(row));
+    }
     ui->BitBtn1->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
     connect(ui->BitBtn1, &QPushButton::clicked, this, &QDialog::accept);
 }
@@ -60,6 +66,15 @@ void TForm8::ClearRangeRows()
         row.end->clear();
         fillColourBox(row.colourBox, systemColourCode(ButtonFace));
     }
+    for (std::int32_t row = 1; row <= 4; ++row)
+        describeRow(row, EmptyRangeRowWords(row));
+}
+
+void TForm8::describeRow(std::int32_t row, const QString& words)
+{
+    const Row& controls = rows_[static_cast<std::size_t>(row - 1)];
+    for (QWidget* control : {static_cast<QWidget*>(controls.colourBox), static_cast<QWidget*>(controls.deleteButton)})
+        control->setAccessibleDescription(words);
 }
 
 void TForm8::ShowRangeRow(std::int32_t row)
@@ -69,6 +84,7 @@ void TForm8::ShowRangeRow(std::int32_t row)
     controls.start->setText(ListTimeText(range.StartHour, range.StartMinute));
     controls.end->setText(ListTimeText(range.EndHour, range.EndMinute));
     fillColourBox(controls.colourBox, range.RangeColour);
+    describeRow(row, RangeRowWords(row, range));
 }
 
 void TForm8::ShowRangeRows()

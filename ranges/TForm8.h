@@ -10,6 +10,7 @@
 
 class QFrame;
 class QLineEdit;
+class QPushButton;
 
 namespace Ui {
 class TForm8;
@@ -34,7 +35,10 @@ private:
         QLineEdit* start;
         QLineEdit* end;
         QFrame* colourBox;
+        QPushButton* deleteButton;
     };
+    // What a screen reader says of the row's controls.
+    void describeRow(std::int32_t row, const QString& words);
 
     void FormActivate() override;
     void Button1Click(std::int32_t row);

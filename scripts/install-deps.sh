@@ -12,6 +12,7 @@ packages=(
   x11-apps
   desktop-file-utils appstream dpkg-dev file qt6-svg-dev
   lintian man-db
+  at-spi2-core python3-pyatspi dbus
 )
 
 missing=()

@@ -9,6 +9,7 @@
 #include "render/FrameComposer.h"
 #include "support/ClockFixture.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QBitmap>
@@ -158,6 +159,52 @@ TEST_F(MainWindow, PopupMenuHoldsTheCommandsInOrder)
     QApplication::sendEvent(form->PaintBox1(), &event);
     EXPECT_TRUE(form->PopupMenu1()->isVisible());
     form->PopupMenu1()->close();
+}
+
+TEST_F(MainWindow, ShiftF10AndTheMenuKeyOpenTheMenuAtTheClockWithNothingHighlighted)
+{
+    open();
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    EXPECT_EQ(QApplication::focusWidget(), form.get()) << "the clock did not take the focus";
+    QMenu* menu = form->PopupMenu1();
+    QSignalSpy alarme(menu->actions().first(), &QAction::triggered);
+    const std::pair<Qt::Key, Qt::KeyboardModifiers> keys[] = {{Qt::Key_F10, Qt::ShiftModifier},
+                                                              {Qt::Key_Menu, Qt::NoModifier}};
+    for (const auto& [key, modifiers] : keys) {
+        SCOPED_TRACE(key);
+        QTest::keyClick(form.get(), key, modifiers);
+        ASSERT_TRUE(menu->isVisible());
+        EXPECT_EQ(menu->activeAction(), nullptr);
+        EXPECT_TRUE(menu->geometry().contains(form->mapToGlobal(form->PaintBox1()->geometry().center())));
+        QTest::keyClick(menu, Qt::Key_Down);
+        EXPECT_EQ(menu->activeAction(), menu->actions().first());
+        QTest::keyClick(menu, Qt::Key_Return);
+        EXPECT_FALSE(menu->isVisible());
+    }
+    EXPECT_EQ(alarme.count(), 2);
+    // F10 alone is no menu key.
+    QTest::keyClick(form.get(), Qt::Key_F10);
+    EXPECT_FALSE(menu->isVisible());
+}
+
+TEST_F(MainWindow, ScreenReadersHearTheProgramsNameAndTheTimeShownEachMinute)
+{
+    QDateTime now(QDate(2024, 3, 15), QTime(10, 10, 59));
+    Now::Override clock([&] { return now; });
+    open();
+    tick();
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(form.get());
+    ASSERT_NE(face, nullptr);
+    EXPECT_EQ(face->text(QAccessible::Name), QStringLiteral("Vexlo"));
+    EXPECT_EQ(face->text(QAccessible::Description), QStringLiteral("10 h 10"));
+    now = QDateTime(QDate(2024, 3, 15), QTime(10, 11, 0));
+    tick();
+    EXPECT_EQ(face->text(QAccessible::Description), QStringLiteral("10 h 11"));
+    now = QDateTime(QDate(2024, 3, 15), QTime(9, 5, 0));
+    tick();
+    EXPECT_EQ(face->text(QAccessible::Description), QStringLiteral("9 h 05"));
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(form->PaintBox1())->text(QAccessible::Name), QStringLiteral("Horloge"));
 }
 
 TEST_F(MainWindow, LeftDragMovesTheClockWithTheFrameTimerStopped)

@@ -9,6 +9,7 @@
 #include "support/ClockFixture.h"
 #include "support/JpegFiles.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -190,6 +191,35 @@ TEST_F(FramingDialog, TheCircleIsDraggedAndResizedWithinThePreviewAndTheFocusGoe
     EXPECT_EQ(dialog->framing().CircleRadius, 12);
     expectStored(58, 800 * 108 / 173, 600 * 64 / 129);
     EXPECT_TRUE(files()->hasFocus());
+}
+
+TEST_F(FramingDialog, TheCircleSizeStepsFromTheKeyboardAsItsArrowsDo)
+{
+    QWidget* size = control("Edit1");
+    size->setFocus(Qt::TabFocusReason);
+    for (int i = 0; i < 4; ++i)
+        QTest::keyClick(size, Qt::Key_Up);
+    const QString byKeys = percentShown();
+    const int radiusByKeys = dialog->framing().CircleRadius;
+    // Stepping from the keyboard leaves the focus where the user is.
+    EXPECT_TRUE(size->hasFocus());
+    for (int i = 0; i < 4; ++i)
+        QTest::keyClick(size, Qt::Key_Down);
+    EXPECT_EQ(percentShown(), QStringLiteral(" 80%"));
+    control("DirectoryListBox1")->setFocus();
+    arrow(true, 4);
+    EXPECT_EQ(percentShown(), byKeys);
+    EXPECT_EQ(dialog->framing().CircleRadius, radiusByKeys);
+    EXPECT_NE(byKeys, QStringLiteral(" 80%"));
+    EXPECT_TRUE(files()->hasFocus()) << "a click on the arrows no longer hands the focus back to the files";
+
+    files()->setFocus();
+    QStringList order;
+    for (int i = 0; i < 4; ++i) {
+        order << QApplication::focusWidget()->objectName();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    EXPECT_EQ(order, (QStringList{"FileListBox1", "Edit1", "BitBtn2", "BitBtn1"}));
 }
 
 TEST_F(FramingDialog, WithoutAPictureThePreviewShowsThePanelNeitherBlackNorThePictureLost)
