@@ -11,6 +11,8 @@ packages=(
   xvfb xauth xkb-data x11-xkb-utils xdotool faketime openbox
   x11-apps
   desktop-file-utils appstream dpkg-dev file qt6-svg-dev
+  libcanberra-dev libcanberra-pulse sound-theme-freedesktop
+  pulseaudio pulseaudio-utils sox
 )
 
 missing=()
