@@ -144,7 +144,7 @@ protected:
             if (!QFile::exists(path)) {
                 ASSERT_TRUE(QFile::copy(QStringLiteral(VEXLO_PROGRAM_PATH), path));
                 // The sound plugins live beside the program.
-                for (const QString plugin : {QStringLiteral("libvexlo_wavplayer.so"), QStringLiteral("libvexlo_bell.so")}) {
+                for (const QString& plugin : {QStringLiteral("libvexlo_wavplayer.so"), QStringLiteral("libvexlo_bell.so")}) {
                     const QString built = QFileInfo(QStringLiteral(VEXLO_PROGRAM_PATH)).dir().filePath(plugin);
                     if (QFile::exists(built))
                         QFile::copy(built, dir.filePath(plugin));
