@@ -2,8 +2,8 @@
 // the test's own: an alarm firing and the options' test-sound button, with
 // each sound choice, recorded from the server's null sink.
 
-#include "support/PulseServer.h"
 #include "support/RealClock.h"
+#include "support/PulseServer.h"
 
 #include <QDataStream>
 
