@@ -2,6 +2,7 @@
 // for its tools, and programs that run from where they were installed.
 
 #include "install/InstalledProgram.h"
+#include "platform/DesktopBell.h"
 #include "platform/SystemSound.h"
 #include "platform/WavPlayer.h"
 
@@ -26,12 +27,13 @@ const QString DesktopFile = QStringLiteral("share/applications/") + AppId + QStr
 const QString IconFile = QStringLiteral("share/icons/hicolor/scalable/apps/") + AppId + QStringLiteral(".svg");
 const QString MetadataFile = QStringLiteral("share/metainfo/") + AppId + QStringLiteral(".metainfo.xml");
 const QString PluginFile = QStringLiteral("lib/vexlo/libvexlo_wavplayer.so");
+const QString BellPluginFile = QStringLiteral("lib/vexlo/libvexlo_bell.so");
 
 // The files every install holds below its prefix, sorted.
 QStringList expectedFiles()
 {
-    QStringList files{QStringLiteral("bin/vexlo"), QStringLiteral("bin/vexlo-snapshot"), PluginFile, DesktopFile,
-                      IconFile, MetadataFile};
+    QStringList files{QStringLiteral("bin/vexlo"), QStringLiteral("bin/vexlo-snapshot"), PluginFile, BellPluginFile,
+                      DesktopFile, IconFile, MetadataFile};
     files.sort();
     return files;
 }
@@ -167,6 +169,14 @@ TEST_F(Installed, ProgramFindsItsWavPlayerPluginInItsLibraryFolder)
     EXPECT_NE(qobject_cast<WavPlayer*>(loader.instance()), nullptr) << loader.errorString().toStdString();
 }
 
+TEST_F(Installed, ProgramFindsItsBellPluginInItsLibraryFolder)
+{
+    const QString plugin = SystemSoundDevice::PluginPathFor(prefix("bin"), QStringLiteral("libvexlo_bell.so"));
+    EXPECT_EQ(plugin, prefix(BellPluginFile));
+    QPluginLoader loader(plugin);
+    EXPECT_NE(qobject_cast<DesktopBell*>(loader.instance()), nullptr) << loader.errorString().toStdString();
+}
+
 TEST_F(Installed, SnapshotToolRunsFromThePrefix)
 {
     QTemporaryDir out;
@@ -206,7 +216,8 @@ TEST(DebianPackage, HoldsTheInstalledFilesBelowUsrAndItsRunTimeDependencies)
     for (const QString& dependency : output.trimmed().split(','))
         depends << dependency.trimmed().section(' ', 0, 0);
     for (const char* needed : {"libqt6widgets6", "libqt6gui6", "libqt6core6", "libqt6multimedia6", "libjpeg62-turbo",
-                               "libstdc++6", "qt6-qpa-plugins", "fonts-liberation", "qt6-translations-l10n"})
+                               "libstdc++6", "qt6-qpa-plugins", "fonts-liberation", "qt6-translations-l10n",
+                               "libcanberra0", "libcanberra-pulse", "sound-theme-freedesktop"})
         EXPECT_TRUE(depends.contains(QLatin1String(needed))) << needed << " missing from " << output.toStdString();
 }
 
