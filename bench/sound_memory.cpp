@@ -1,5 +1,8 @@
-// Prints the resident size of a running clock before and after its first WAV
-// file, which loads the WAV player plugin and the multimedia stack with it.
+// Prints the resident size of a running clock before and after its first
+// beep, which loads the desktop bell plugin and libcanberra, and after its
+// first WAV file, which loads the WAV player plugin and the multimedia stack.
+// With a sound server the beep and the file really sound; without one the X
+// bell stands in and the WAV is refused.
 //   build/bench/vexlo-sound-memory [file.wav]
 
 #include "app/ClockWindows.h"
@@ -58,14 +61,19 @@ int main(int argc, char** argv)
     const long before = residentKiB();
 
     const QString wav = argc > 1 ? QString::fromLocal8Bit(argv[1]) : quietWav(dir.filePath("quiet.wav"));
-    vexlo::SystemSoundDevice device{QStringLiteral(VEXLO_WAV_PLUGIN)};
+    vexlo::SystemSoundDevice device{QStringLiteral(VEXLO_WAV_PLUGIN), {}, QStringLiteral(VEXLO_BELL_PLUGIN)};
+    vexlo::PlayAlarmSound(1, QString(), device);
+    QTest::qWait(3000);
+    const long afterBeep = residentKiB();
+
     vexlo::PlayAlarmSound(2, wav, device);
     const bool ended = QTest::qWaitFor([&] { return !device.wavPlaying(); }, 10000);
     QTest::qWait(3000);
     const long after = residentKiB();
 
-    std::printf("resident before the first WAV: %ld KiB\n", before);
-    std::printf("resident after the first WAV:  %ld KiB (+%ld KiB)\n", after, after - before);
+    std::printf("resident before the first beep: %ld KiB\n", before);
+    std::printf("resident after the first beep:  %ld KiB (+%ld KiB)\n", afterBeep, afterBeep - before);
+    std::printf("resident after the first WAV:   %ld KiB (+%ld KiB)\n", after, after - afterBeep);
     if (!ended)
         std::printf("the WAV file was still playing after 10 s\n");
     return 0;

@@ -14,6 +14,7 @@
 #include <QColorDialog>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QStandardPaths>
 #include <QStyle>
@@ -123,6 +124,7 @@ void TForm4::FormCreate()
     selectFaceKind(settings.FOND);
     SelectItem(radioGroup2_, settings.SON);
     SelectItem(radioGroup3_, settings.DATE);
+    showChosenSoundFile();
     state_.SettingsChangeCount = 0;
 }
 
@@ -131,6 +133,16 @@ void TForm4::FormActivate()
     for (int n = 1; n <= SwatchCount; ++n)
         swatch(n)->setBrushColour(state_.ClockSettings.COULEUR[static_cast<std::size_t>(n)]);
     selectFaceKind(state_.ClockSettings.FOND);
+    showChosenSoundFile();
+}
+
+void TForm4::showChosenSoundFile()
+{
+    // The choice itself reads only "Fichier .Wav": its hint names the file
+    // an alarm will play.
+    const QString name = QFileInfo(state_.ClockSettings.WAV).fileName();
+    ui->RadioGroup2Item2->setToolTip(name);
+    ui->RadioGroup2Item2->setAccessibleDescription(name);
 }
 
 void TForm4::selectFaceKind(int item)
@@ -187,6 +199,7 @@ void TForm4::RadioGroup2Click(int item)
 {
     if (item == NoSound || item == SpeakerBeep)
         state_.ClockSettings.WAV.clear();
+    showChosenSoundFile();
     ++state_.SettingsChangeCount;
 }
 
@@ -208,6 +221,7 @@ void TForm4::Button3Click()
     }
     if (settings.WAV.isEmpty())
         SelectItem(radioGroup2_, SpeakerBeep);
+    showChosenSoundFile();
     ++state_.SettingsChangeCount;
 }
 

@@ -77,6 +77,7 @@ private:
     void trckbr1Change(int position);
     void BttesterClick();
     void selectFaceKind(int item);
+    void showChosenSoundFile();
     ShapeWidget* swatch(int number) const;
 
     std::unique_ptr<Ui::TForm4> ui;

@@ -1,5 +1,5 @@
-# Installing the clock as a desktop program: the two executables and the WAV
-# player plugin, the menu entry, the icon and the AppStream metadata, the
+# Installing the clock as a desktop program: the two executables and the sound
+# plugins, the menu entry, the icon and the AppStream metadata, the
 # manual pages, the copyright and the changelog, and a Debian package of the
 # same files through CPack.
 
@@ -55,12 +55,12 @@ install(FILES ${CMAKE_BINARY_DIR}/packaging/changelog.gz ${CMAKE_CURRENT_LIST_DI
         DESTINATION ${VEXLO_DOC_DIR})
 
 install(TARGETS vexlo vexlo-snapshot RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-# The WAV player plugin, where the program looks for it once installed
-# (SystemSoundDevice::PluginPathFor): lib/vexlo/plugins beside bin. It is the
-# program's own plugin, no library for others to link: one folder deeper than
-# lib/vexlo, CPack no longer takes it for a shared library and adds no
-# maintainer scripts that run ldconfig.
-install(TARGETS vexlo_wavplayer LIBRARY DESTINATION lib/vexlo/plugins)
+# The WAV player and desktop bell plugins, where the program looks for them
+# once installed (SystemSoundDevice::PluginPathFor): lib/vexlo/plugins beside
+# bin. They are the program's own plugins, no libraries for others to link: one
+# folder deeper than lib/vexlo, CPack no longer takes them for shared libraries
+# and adds no maintainer scripts that run ldconfig.
+install(TARGETS vexlo_wavplayer vexlo_bell LIBRARY DESTINATION lib/vexlo/plugins)
 install(FILES ${CMAKE_CURRENT_LIST_DIR}/${VEXLO_APP_ID}.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${CMAKE_CURRENT_LIST_DIR}/${VEXLO_APP_ID}.svg
@@ -83,7 +83,10 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # The shared libraries come from dpkg-shlibdeps; these are needed at run time
-# without being linked: the X11 platform plugin and the fonts the windows name.
+# without being linked: the X11 platform plugin, the fonts the windows name,
+# the sound theme's beep and libcanberra's backend for the sound server
+# (PulseAudio, or PipeWire's PulseAudio service).
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-liberation, qt6-translations-l10n")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS
+    "qt6-qpa-plugins, fonts-liberation, qt6-translations-l10n, sound-theme-freedesktop, libcanberra-pulse")
 include(CPack)

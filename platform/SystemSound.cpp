@@ -1,5 +1,6 @@
 #include "platform/SystemSound.h"
 
+#include "platform/DesktopBell.h"
 #include "platform/WavPlayer.h"
 
 #include <QApplication>
@@ -8,9 +9,11 @@
 
 namespace vexlo {
 
-SystemSoundDevice::SystemSoundDevice(const QString& pluginPath, std::function<void()> bell)
-    : loader_(pluginPath), bell_(std::move(bell))
+SystemSoundDevice::SystemSoundDevice(const QString& pluginPath, std::function<void()> xBell,
+                                     const QString& bellPluginPath)
+    : loader_(pluginPath), bellLoader_(bellPluginPath), xBell_(std::move(xBell))
 {
+    bellLoadTried_ = bellPluginPath.isEmpty();
 }
 
 QString SystemSoundDevice::DefaultPluginPath()
@@ -18,22 +21,46 @@ QString SystemSoundDevice::DefaultPluginPath()
     return PluginPathFor(QCoreApplication::applicationDirPath());
 }
 
-QString SystemSoundDevice::PluginPathFor(const QString& programDirectory)
+QString SystemSoundDevice::DefaultBellPluginPath()
+{
+    return PluginPathFor(QCoreApplication::applicationDirPath(), QStringLiteral("libvexlo_bell.so"));
+}
+
+QString SystemSoundDevice::PluginPathFor(const QString& programDirectory, const QString& fileName)
 {
     // Libraries do not belong in an installed bin/ folder, so the install
-    // puts the plugin in the program's own plugin folder.
-    const QString beside = programDirectory + QStringLiteral("/libvexlo_wavplayer.so");
-    const QString installed =
-        QDir::cleanPath(programDirectory + QStringLiteral("/../lib/vexlo/plugins/libvexlo_wavplayer.so"));
+    // puts the plugins in the program's own plugin folder.
+    const QString beside = programDirectory + QLatin1Char('/') + fileName;
+    const QString installed = QDir::cleanPath(programDirectory + QStringLiteral("/../lib/vexlo/plugins/") + fileName);
     return !QFileInfo::exists(beside) && QFileInfo::exists(installed) ? installed : beside;
+}
+
+void SystemSoundDevice::ringXBell() const
+{
+    if (xBell_)
+        xBell_();
+    else
+        QApplication::beep();
+}
+
+DesktopBell* SystemSoundDevice::desktopBell()
+{
+    if (!bellLoadTried_) {
+        bellLoadTried_ = true;
+        // Kept to the end of the run, as the WAV player is.
+        desktopBell_ = qobject_cast<DesktopBell*>(bellLoader_.instance());
+    }
+    return desktopBell_;
 }
 
 void SystemSoundDevice::beep()
 {
-    if (bell_)
-        bell_();
+    // Most desktops do not send the X bell to the speakers: the sound server
+    // plays the theme's beep, and the X bell is what is left without one.
+    if (DesktopBell* bell = desktopBell())
+        bell->ring([this] { ringXBell(); });
     else
-        QApplication::beep();
+        ringXBell();
 }
 
 WavPlayer* SystemSoundDevice::player()
@@ -62,7 +89,8 @@ void SystemSoundDevice::playWav(const QString& path, std::function<void()> canno
 
 SoundDevice& SystemSound()
 {
-    static SystemSoundDevice device;
+    static SystemSoundDevice device(SystemSoundDevice::DefaultPluginPath(), {},
+                                    SystemSoundDevice::DefaultBellPluginPath());
     return device;
 }
 

@@ -13,6 +13,8 @@ packages=(
   desktop-file-utils appstream dpkg-dev file qt6-svg-dev
   lintian man-db
   at-spi2-core python3-pyatspi dbus
+  libcanberra-dev libcanberra-pulse sound-theme-freedesktop
+  pulseaudio pulseaudio-utils sox
 )
 
 missing=()

@@ -1,5 +1,6 @@
 // The program's own bell and WAV player. Its own executable: it checks that
-// nothing of the multimedia stack is loaded before the first WAV request.
+// nothing of the multimedia stack is loaded before the first WAV request, nor
+// libcanberra before the first beep.
 
 #include "platform/SystemSound.h"
 
@@ -17,10 +18,15 @@
 namespace vexlo {
 namespace {
 
-bool multimediaLoaded()
+bool mapped(const char* library)
 {
     QFile maps(QStringLiteral("/proc/self/maps"));
-    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("libQt6Multimedia");
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains(library);
+}
+
+bool multimediaLoaded()
+{
+    return mapped("libQt6Multimedia");
 }
 
 // A short, quiet 8 kHz mono tone.
@@ -48,6 +54,41 @@ bool anyWindowShown()
         if (w->isVisible())
             return true;
     return false;
+}
+
+TEST(SystemSound, TheDesktopBellLoadsOnTheFirstBeepAndWithoutASoundServerTheXBellStandsIn)
+{
+    // No server answers here, and none may be started on the program's
+    // behalf.
+    QTemporaryDir dir;
+    const QString config = dir.filePath(QStringLiteral("client.conf"));
+    QFile conf(config);
+    ASSERT_TRUE(conf.open(QIODevice::WriteOnly));
+    conf.write("autospawn = no\n");
+    conf.close();
+    qputenv("PULSE_CLIENTCONFIG", config.toLocal8Bit());
+    qputenv("PULSE_SERVER", "unix:" + dir.filePath(QStringLiteral("no-server")).toLocal8Bit());
+
+    int xBells = 0;
+    // No WAV player: the next test wants to load it first.
+    SystemSoundDevice device(QStringLiteral("/nowhere/libvexlo_wavplayer.so"), [&] { ++xBells; },
+                             SystemSoundDevice::DefaultBellPluginPath());
+    PlayAlarmSound(0, QString(), device);
+    EXPECT_FALSE(mapped("libcanberra")) << "no sound, no sound library";
+
+    PlayAlarmSound(1, QString(), device);
+    EXPECT_TRUE(mapped("libcanberra"));
+    EXPECT_FALSE(multimediaLoaded()) << "the beep must not load the multimedia stack";
+    // The call came back before any server could answer; the X bell comes
+    // once none has.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return xBells == 1; }, 15000));
+
+    // The beep standing in for a WAV file that cannot play is the same one.
+    PlayAlarmSound(2, dir.filePath(QStringLiteral("absent.wav")), device);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return xBells == 2; }, 15000));
+    QTest::qWait(200);
+    EXPECT_EQ(xBells, 2) << "one X bell a beep";
+    EXPECT_FALSE(anyWindowShown());
 }
 
 TEST(SystemSound, WavPlayerLoadsOnTheFirstWavAndPlaysOrFailsQuietly)

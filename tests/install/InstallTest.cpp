@@ -2,6 +2,7 @@
 // for its tools, and programs that run from where they were installed.
 
 #include "install/InstalledProgram.h"
+#include "platform/DesktopBell.h"
 #include "platform/SystemSound.h"
 #include "platform/WavPlayer.h"
 
@@ -26,6 +27,7 @@ const QString DesktopFile = QStringLiteral("share/applications/") + AppId + QStr
 const QString IconFile = QStringLiteral("share/icons/hicolor/scalable/apps/") + AppId + QStringLiteral(".svg");
 const QString MetadataFile = QStringLiteral("share/metainfo/") + AppId + QStringLiteral(".metainfo.xml");
 const QString PluginFile = QStringLiteral("lib/vexlo/plugins/libvexlo_wavplayer.so");
+const QString BellPluginFile = QStringLiteral("lib/vexlo/plugins/libvexlo_bell.so");
 const QString ChangelogFile = QStringLiteral("share/doc/vexlo/changelog.gz");
 const QString CopyrightFile = QStringLiteral("share/doc/vexlo/copyright");
 const QStringList ManualPages{QStringLiteral("share/man/man1/vexlo.1.gz"),
@@ -36,8 +38,8 @@ const QStringList ManualPages{QStringLiteral("share/man/man1/vexlo.1.gz"),
 // The files every install holds below its prefix, sorted.
 QStringList expectedFiles()
 {
-    QStringList files{QStringLiteral("bin/vexlo"), QStringLiteral("bin/vexlo-snapshot"), PluginFile, DesktopFile,
-                      IconFile, MetadataFile, ChangelogFile, CopyrightFile};
+    QStringList files{QStringLiteral("bin/vexlo"), QStringLiteral("bin/vexlo-snapshot"), PluginFile, BellPluginFile,
+                      DesktopFile, IconFile, MetadataFile, ChangelogFile, CopyrightFile};
     files << ManualPages;
     files.sort();
     return files;
@@ -255,6 +257,14 @@ TEST_F(Installed, ProgramFindsItsWavPlayerPluginInItsLibraryFolder)
     EXPECT_NE(qobject_cast<WavPlayer*>(loader.instance()), nullptr) << loader.errorString().toStdString();
 }
 
+TEST_F(Installed, ProgramFindsItsBellPluginInItsLibraryFolder)
+{
+    const QString plugin = SystemSoundDevice::PluginPathFor(prefix("bin"), QStringLiteral("libvexlo_bell.so"));
+    EXPECT_EQ(plugin, prefix(BellPluginFile));
+    QPluginLoader loader(plugin);
+    EXPECT_NE(qobject_cast<DesktopBell*>(loader.instance()), nullptr) << loader.errorString().toStdString();
+}
+
 TEST_F(Installed, SnapshotToolRunsFromThePrefix)
 {
     QTemporaryDir out;
@@ -309,7 +319,8 @@ TEST_F(DebianPackage, HoldsTheInstalledFilesBelowUsrAndItsRunTimeDependencies)
     for (const QString& dependency : output.trimmed().split(','))
         depends << dependency.trimmed().section(' ', 0, 0);
     for (const char* needed : {"libqt6widgets6", "libqt6gui6", "libqt6core6", "libqt6multimedia6", "libjpeg62-turbo",
-                               "libstdc++6", "qt6-qpa-plugins", "fonts-liberation", "qt6-translations-l10n"})
+                               "libstdc++6", "qt6-qpa-plugins", "fonts-liberation", "qt6-translations-l10n",
+                               "libcanberra0", "libcanberra-pulse", "sound-theme-freedesktop"})
         EXPECT_TRUE(depends.contains(QLatin1String(needed))) << needed << " missing from " << output.toStdString();
 
     // The plugin is no shared library for others: nothing to run ldconfig for.

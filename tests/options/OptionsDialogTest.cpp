@@ -248,6 +248,27 @@ TEST_F(OptionsDialog, TheSoundChoiceKeepsOrForgetsTheWavFile)
     EXPECT_EQ(sound.beeps, 1);
 }
 
+TEST_F(OptionsDialog, TheWavChoiceNamesTheChosenFileInItsHint)
+{
+    state.ClockSettings.SON = WavFile;
+    state.ClockSettings.WAV = QStringLiteral("/sons/réveil du matin.wav");
+    create();
+    const auto hint = [this] { return control(QStringLiteral("RadioGroup2Item2"))->toolTip(); };
+    EXPECT_EQ(hint(), QStringLiteral("réveil du matin.wav"));
+
+    soundFileAnswer = QStringLiteral("/ailleurs/gong.WAV");
+    click(QStringLiteral("Button3"));
+    EXPECT_EQ(hint(), QStringLiteral("gong.WAV"));
+
+    click(QStringLiteral("RadioGroup2Item1"));
+    EXPECT_EQ(hint(), QString()) << "the beep forgets the file";
+    soundFileAnswer = QStringLiteral("/ailleurs/gong.WAV");
+    click(QStringLiteral("Button3"));
+    soundFileAnswer.clear();
+    click(QStringLiteral("Button3"));
+    EXPECT_EQ(hint(), QString()) << "a cancelled chooser forgets the file";
+}
+
 TEST(SoundFileDialog, ListsWavFilesWhateverTheLetterCaseOfTheirExtension)
 {
     QTemporaryDir dir;

@@ -143,11 +143,12 @@ protected:
             path = dir.filePath(QStringLiteral("vexlo"));
             if (!QFile::exists(path)) {
                 ASSERT_TRUE(QFile::copy(QStringLiteral(VEXLO_PROGRAM_PATH), path));
-                // The WAV player plugin lives beside the program.
-                const QString plugin = QStringLiteral("libvexlo_wavplayer.so");
-                const QString built = QFileInfo(QStringLiteral(VEXLO_PROGRAM_PATH)).dir().filePath(plugin);
-                if (QFile::exists(built))
-                    QFile::copy(built, dir.filePath(plugin));
+                // The sound plugins live beside the program.
+                for (const QString& plugin : {QStringLiteral("libvexlo_wavplayer.so"), QStringLiteral("libvexlo_bell.so")}) {
+                    const QString built = QFileInfo(QStringLiteral(VEXLO_PROGRAM_PATH)).dir().filePath(plugin);
+                    if (QFile::exists(built))
+                        QFile::copy(built, dir.filePath(plugin));
+                }
             }
         }
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();

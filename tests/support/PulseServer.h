@@ -1,0 +1,163 @@
+#pragma once
+
+// A PulseAudio server of the test's own, with one null sink whose monitor a
+// test records, and the peak of what it heard measured with sox. The server
+// ends with the object.
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <csignal>
+#include <functional>
+
+namespace vexlo::testing {
+
+class PulseServer {
+public:
+    static constexpr const char* Sink = "vexlo_test";
+
+    // Starts the server and answers once clients can reach it.
+    bool start()
+    {
+        if (!QDir().mkpath(runtimeFolder()) || !QFile::setPermissions(runtimeFolder(), QFileDevice::ReadOwner
+                                                                                         | QFileDevice::WriteOwner
+                                                                                         | QFileDevice::ExeOwner))
+            return false;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(environment());
+        env.insert(QStringLiteral("HOME"), dir_.path());
+        server_.setProcessEnvironment(env);
+        server_.setProgram(QStringLiteral("pulseaudio"));
+        server_.setArguments({"-n", "--daemonize=no", "--exit-idle-time=-1", "--use-pid-file=no",
+                              "--load=module-native-protocol-unix auth-anonymous=1",
+                              QStringLiteral("--load=module-null-sink sink_name=%1").arg(QLatin1String(Sink))});
+        server_.setStandardOutputFile(QProcess::nullDevice());
+        server_.setStandardErrorFile(dir_.filePath(QStringLiteral("server.log")));
+        server_.start();
+        return server_.waitForStarted(20000) && waitUntil([&] { return run({"pactl", "info"}) == 0; }, 20000, 100);
+    }
+
+    ~PulseServer()
+    {
+        stopRecording();
+        if (server_.state() != QProcess::NotRunning) {
+            server_.terminate();
+            if (!server_.waitForFinished(5000)) {
+                server_.kill();
+                server_.waitForFinished();
+            }
+        }
+    }
+
+    // What a client of this server, and no other, needs in its environment.
+    QProcessEnvironment environment() const
+    {
+        QProcessEnvironment env;
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeFolder());
+        env.insert(QStringLiteral("PULSE_SERVER"), QStringLiteral("unix:") + runtimeFolder() + "/pulse/native");
+        return env;
+    }
+
+    // Records the sink's monitor until stopRecording; answers once the
+    // recorder is connected.
+    bool startRecording()
+    {
+        stopRecording();
+        QFile::remove(recording());
+        recorder_.setProcessEnvironment(clientEnvironment());
+        recorder_.setProgram(QStringLiteral("parecord"));
+        // A short latency: what the server still holds when the recorder
+        // stops is lost, and by default that is up to two seconds.
+        recorder_.setArguments({"-d", QStringLiteral("%1.monitor").arg(QLatin1String(Sink)), "--latency-msec=50",
+                                "--file-format=wav", recording()});
+        recorder_.start();
+        if (!recorder_.waitForStarted(10000))
+            return false;
+        // One source output: the recorder's stream is up.
+        return waitUntil(
+            [&] {
+                QProcess list;
+                list.setProcessEnvironment(clientEnvironment());
+                list.start(QStringLiteral("pactl"), {"list", "short", "source-outputs"});
+                return list.waitForFinished(10000) && !list.readAllStandardOutput().trimmed().isEmpty();
+            },
+            10000, 100);
+    }
+
+    // Stops the recorder and answers the peak amplitude of what it heard,
+    // 0 to 1, or -1 when there is no recording to measure.
+    double stopRecording()
+    {
+        if (recorder_.state() == QProcess::NotRunning)
+            return -1;
+        ::kill(static_cast<pid_t>(recorder_.processId()), SIGINT);
+        if (!recorder_.waitForFinished(10000)) {
+            recorder_.kill();
+            recorder_.waitForFinished();
+        }
+        QProcess sox;
+        sox.start(QStringLiteral("sox"), {recording(), "-n", "stat"});
+        if (!sox.waitForFinished(20000))
+            return -1;
+        const QRegularExpression peak(QStringLiteral("Maximum amplitude:\\s*([-0-9.]+)"));
+        const QRegularExpressionMatch m = peak.match(QString::fromUtf8(sox.readAllStandardError()));
+        return m.hasMatch() ? m.captured(1).toDouble() : -1;
+    }
+
+    // The server's clients and their properties, as pactl lists them.
+    QString clients() const
+    {
+        QProcess p;
+        p.setProcessEnvironment(clientEnvironment());
+        p.start(QStringLiteral("pactl"), {"list", "clients"});
+        p.waitForFinished(10000);
+        return QString::fromUtf8(p.readAllStandardOutput());
+    }
+
+private:
+    static bool waitUntil(const std::function<bool()>& condition, int timeoutMs, int stepMs)
+    {
+        for (int waited = 0;; waited += stepMs) {
+            if (condition())
+                return true;
+            if (waited >= timeoutMs)
+                return false;
+            QThread::msleep(static_cast<unsigned long>(stepMs));
+        }
+    }
+
+    QString runtimeFolder() const { return dir_.filePath(QStringLiteral("run")); }
+    QString recording() const { return dir_.filePath(QStringLiteral("monitor.wav")); }
+
+    QProcessEnvironment clientEnvironment() const
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(environment());
+        return env;
+    }
+
+    int run(const QStringList& command) const
+    {
+        QProcess p;
+        p.setProcessEnvironment(clientEnvironment());
+        p.setProcessChannelMode(QProcess::MergedChannels);
+        p.start(command.first(), command.mid(1));
+        if (!p.waitForFinished(10000)) {
+            p.kill();
+            p.waitForFinished();
+            return -1;
+        }
+        return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    }
+
+    QTemporaryDir dir_;
+    QProcess server_;
+    QProcess recorder_;
+};
+
+} // namespace vexlo::testing
