@@ -11,6 +11,8 @@
 #include "ranges/TForm7.h"
 #include "ranges/TForm8.h"
 
+#include <QGuiApplication>
+
 namespace vexlo {
 
 ClockWindows::ClockWindows() = default;
@@ -57,6 +59,8 @@ ClockWindows CreateClockWindows(const QString& programDirectory)
                                                            w.form6.get(), w.form7.get(), w.form8.get()})
         dialogWindows->keep(*dialog);
     new ScreenChanges([clock] { clock->KeepOnScreen(); }, clock);
+    if (QGuiApplication::platformName() == QLatin1String("xcb"))
+        RefuseCompositorShadow(clock->winId());
     new CompositorWatch([clock](WindowShaping shaping) { clock->SetShaping(shaping); }, clock);
     return w;
 }

@@ -150,11 +150,13 @@ void TForm1::shapeWindow(int size, int side, const QPoint& topLeft)
     setFixedSize(side, side);
     move(topLeft);
     // On Wayland the region only limits where clicks land, which the disc
-    // still wants; under an X compositor the alpha alone makes the shape.
+    // still wants. Under an X compositor the alpha makes the shape, and a
+    // region a pixel wider than the disc keeps the soft edge whole while the
+    // compositor's shadow follows the round shape rather than the square.
     if (regionShaped() || nativeWayland())
         setMask(QRegion(0, 0, size, size, QRegion::Ellipse));
     else
-        clearMask();
+        setMask(QRegion(-1, -1, size + 2, size + 2, QRegion::Ellipse));
     ui->PaintBox1->setGeometry(0, 0, size, size);
 }
 

@@ -34,7 +34,32 @@ bool x11CompositorRuns()
     return owned;
 }
 
+xcb_atom_t internAtom(xcb_connection_t* connection, const QByteArray& name)
+{
+    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
+        connection, xcb_intern_atom(connection, 0, static_cast<uint16_t>(name.size()), name.constData()), nullptr);
+    const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+    std::free(reply);
+    return atom;
+}
+
 } // namespace
+
+void RefuseCompositorShadow(quintptr window)
+{
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
+    if (!connection || !window)
+        return;
+    // The property compositing managers have read for this since the first of them.
+    const xcb_atom_t shadow = internAtom(connection, QByteArrayLiteral("_COMPTON_SHADOW"));
+    if (shadow == XCB_ATOM_NONE)
+        return;
+    const uint32_t none = 0;
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, static_cast<xcb_window_t>(window), shadow,
+                        XCB_ATOM_CARDINAL, 32, 1, &none);
+    xcb_flush(connection);
+}
 
 int ScreenNumberOfDisplay(const QByteArray& display)
 {

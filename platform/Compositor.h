@@ -28,6 +28,10 @@ int ScreenNumberOfDisplay(const QByteArray& display);
 // _NET_WM_CM_S<screen> selection has an owner, on Wayland always alpha.
 WindowShaping CurrentWindowShaping();
 
+// Asks X11 compositing managers to draw no shadow under the window: they
+// shadow its square, whatever its alpha leaves of it. Nothing elsewhere.
+void RefuseCompositorShadow(quintptr window);
+
 // Calls back when a compositing manager starts or stops on the X screen.
 // Does nothing on other window systems.
 class CompositorWatch : public QObject {
