@@ -15,6 +15,7 @@
 #include "platform/MessageBoxes.h"
 #include "platform/Now.h"
 #include "platform/PaintBox.h"
+#include "render/FacePainter.h"
 #include "ranges/RangeCommands.h"
 #include "ranges/TForm7.h"
 #include "ranges/TForm8.h"
@@ -129,6 +130,7 @@ void TForm1::FormCreate(const QString& programDirectory)
 {
     PrepareClockState(state_, SettingsLocationFor(programDirectory, UserSettingsFolder()));
     dragging_ = false;
+    state_.PixelRatio = devicePixelRatioF();
 
     const int size = state_.ClockSettings.SIZE;
     const int side = size + 4;
@@ -205,6 +207,18 @@ const QImage& TForm1::discCoverage()
         discCoverage_.setDevicePixelRatio(frame.devicePixelRatio());
     }
     return discCoverage_;
+}
+
+void TForm1::PixelRatioMayHaveChanged()
+{
+    const qreal ratio = devicePixelRatioF();
+    if (ratio == state_.PixelRatio)
+        return;
+    // The face is made again at the new screen's pixels.
+    state_.PixelRatio = ratio;
+    const QDate today = Now::current().date();
+    PrepareFaceBitmaps(state_, !state_.ClockSettings.BITMAP.isEmpty(), false, today);
+    FaceChanged();
 }
 
 void TForm1::FaceChanged()
@@ -424,6 +438,8 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
     // when painted: a new scheme makes a new face.
     if (watched == QCoreApplication::instance() && event->type() == QEvent::ApplicationPaletteChange)
         FaceChanged();
+    if (watched == this && event->type() == QEvent::ScreenChangeInternal)
+        QTimer::singleShot(0, this, &TForm1::PixelRatioMayHaveChanged);
     return QWidget::eventFilter(watched, event);
 }
 

@@ -62,6 +62,10 @@ public:
     // once, whether or not the frame timer runs.
     void FaceChanged();
 
+    // Makes the face again when the screen the clock is now on has another
+    // device pixel ratio.
+    void PixelRatioMayHaveChanged();
+
     // Rebuilds window and face from the options dialog's choices.
     void ApplyOptions();
 
