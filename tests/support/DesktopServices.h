@@ -6,7 +6,9 @@
 #include "platform/Compositor.h"
 #include "support/RealClock.h"
 
+#include <QFile>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QStringList>
 
 namespace vexlo::testing {
@@ -95,6 +97,58 @@ public:
 
 private:
     BackgroundProgram xclock_;
+};
+
+// weston on its headless back end, with XWayland for X clients: a Wayland
+// session of the test's own. Its socket lies in a runtime folder of its own.
+class Weston {
+public:
+    bool start()
+    {
+        if (!runtime_.isValid())
+            return false;
+        QFile::setPermissions(runtime_.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        log_ = runtime_.filePath(QStringLiteral("weston.log"));
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime_.path());
+        env.remove(QStringLiteral("DISPLAY"));
+        env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+        weston_.setProcessEnvironment(env);
+        weston_.setProcessChannelMode(QProcess::MergedChannels);
+        weston_.setStandardOutputFile(QProcess::nullDevice());
+        weston_.start(QStringLiteral("weston"), {"--backend=headless-backend.so", "--socket=" + socket(), "--idle-time=0",
+                                                "--xwayland", "--log=" + log_});
+        return weston_.waitForStarted(20000)
+            && waitUntil([&] { return !xDisplay().isEmpty() && QFile::exists(runtime_.filePath(socket())); }, 30000);
+    }
+    QString runtimeFolder() const { return runtime_.path(); }
+    static QString socket() { return QStringLiteral("wayland-vexlo-test"); }
+    // The X display XWayland serves, once weston has said so.
+    QString xDisplay() const
+    {
+        QFile f(log_);
+        if (!f.open(QIODevice::ReadOnly))
+            return {};
+        const QString text = QString::fromUtf8(f.readAll());
+        const qsizetype at = text.indexOf(QStringLiteral("listening on display "));
+        return at < 0 ? QString() : text.mid(at + 21).section(QLatin1Char('\n'), 0, 0).trimmed();
+    }
+    bool running() const { return weston_.state() == QProcess::Running; }
+    ~Weston()
+    {
+        if (weston_.state() != QProcess::NotRunning) {
+            weston_.terminate();
+            if (!weston_.waitForFinished(5000)) {
+                weston_.kill();
+                weston_.waitForFinished();
+            }
+        }
+    }
+
+private:
+    QTemporaryDir runtime_;
+    QString log_;
+    QProcess weston_;
 };
 
 } // namespace vexlo::testing
