@@ -103,7 +103,9 @@ private:
 // session of the test's own. Its socket lies in a runtime folder of its own.
 class Weston {
 public:
-    bool start()
+    // Headless, or nested: a 1024x768 window in the test's X server, whose
+    // pointer then reaches Wayland clients.
+    bool start(bool nested = false)
     {
         if (!runtime_.isValid())
             return false;
@@ -111,13 +113,17 @@ public:
         log_ = runtime_.filePath(QStringLiteral("weston.log"));
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime_.path());
-        env.remove(QStringLiteral("DISPLAY"));
+        if (!nested)
+            env.remove(QStringLiteral("DISPLAY"));
         env.remove(QStringLiteral("WAYLAND_DISPLAY"));
         weston_.setProcessEnvironment(env);
         weston_.setProcessChannelMode(QProcess::MergedChannels);
         weston_.setStandardOutputFile(QProcess::nullDevice());
-        weston_.start(QStringLiteral("weston"), {"--backend=headless-backend.so", "--socket=" + socket(), "--idle-time=0",
-                                                "--xwayland", "--log=" + log_});
+        const QStringList backend = nested ? QStringList{"--backend=x11-backend.so", "--use-pixman", "--width=1024",
+                                                         "--height=768"}
+                                           : QStringList{"--backend=headless-backend.so"};
+        weston_.start(QStringLiteral("weston"),
+                      backend + QStringList{"--socket=" + socket(), "--idle-time=0", "--xwayland", "--log=" + log_});
         return weston_.waitForStarted(20000)
             && waitUntil([&] { return !xDisplay().isEmpty() && QFile::exists(runtime_.filePath(socket())); }, 30000);
     }
