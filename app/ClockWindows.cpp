@@ -3,11 +3,15 @@
 #include "alarms/TForm2.h"
 #include "alarms/TForm3.h"
 #include "alarms/TForm5.h"
+#include "app/DialogWindows.h"
+#include "app/ScreenChanges.h"
 #include "app/TForm1.h"
 #include "options/TForm4.h"
 #include "options/TForm6.h"
 #include "ranges/TForm7.h"
 #include "ranges/TForm8.h"
+
+#include <QGuiApplication>
 
 namespace vexlo {
 
@@ -47,7 +51,18 @@ ClockWindows CreateClockWindows(const QString& programDirectory)
     w.form4->setPictureFramer([framing] { return framing->exec() == QDialog::Accepted; });
     QObject::connect(w.form4.get(), &TForm4::applyRequested, clock, &TForm1::ApplyOptions);
     QObject::connect(w.form4.get(), &TForm4::opacityChanged, clock,
-                     [clock](int alpha) { clock->setWindowOpacity(alpha / 255.0); });
+                     [clock](int alpha) { clock->ShowAtOpacity(alpha); });
+
+    // Owned by the clock window, which outlives every dialog's use of them.
+    auto* dialogWindows = new DialogWindows(*clock, clock);
+    for (QWidget* dialog : std::initializer_list<QWidget*>{w.form2.get(), w.form3.get(), w.form4.get(), w.form5.get(),
+                                                           w.form6.get(), w.form7.get(), w.form8.get()})
+        dialogWindows->keep(*dialog);
+    new ScreenChanges([clock] { clock->KeepOnScreen(); }, clock);
+    if (QGuiApplication::platformName() == QLatin1String("xcb"))
+        RefuseCompositorShadow(clock->winId());
+    auto* compositor = new CompositorWatch([clock](WindowShaping shaping) { clock->SetShaping(shaping); }, clock);
+    QObject::connect(clock, &TForm1::frameShown, compositor, &CompositorWatch::look);
     return w;
 }
 

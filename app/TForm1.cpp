@@ -3,6 +3,7 @@
 #include "alarms/TForm2.h"
 #include "alarms/TForm3.h"
 #include "alarms/WindowAlarmNotification.h"
+#include "app/ClockPlacement.h"
 #include "app/ClockSettings.h"
 #include "app/ClockStartup.h"
 #include "app/SaveSettingsPrompt.h"
@@ -15,6 +16,7 @@
 #include "platform/Now.h"
 #include "platform/PaintBox.h"
 #include "platform/TimeText.h"
+#include "render/FacePainter.h"
 #include "ranges/RangeCommands.h"
 #include "ranges/TForm7.h"
 #include "ranges/TForm8.h"
@@ -30,13 +32,27 @@
 #include <QScreen>
 #include <QSlider>
 #include <QTimer>
+#include <QWindow>
 
 namespace vexlo {
 
 namespace {
 constexpr int HoverOpacity = 50;
 constexpr int FullOpacity = 255;
-constexpr int ScreenMargin = 32;
+
+// The work areas of all the screens, where the clock may lie.
+QList<QRect> workAreas()
+{
+    QList<QRect> areas;
+    for (const QScreen* screen : QGuiApplication::screens())
+        areas << screen->availableGeometry();
+    return areas;
+}
+
+bool nativeWayland()
+{
+    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
 } // namespace
 
 TForm1::TForm1(const QString& programDirectory, QWidget* parent)
@@ -54,7 +70,14 @@ TForm1::TForm1(const QString& programDirectory, QWidget* parent)
     // Focus from the window manager, Alt+Tab or a click, so the menu keys
     // reach the clock.
     setFocusPolicy(Qt::StrongFocus);
-    setAutoFillBackground(true);
+    shaping_ = CurrentWindowShaping();
+    // Where a window system can blend windows, the window gets an alpha
+    // channel from the start, so a compositor starting later only changes how
+    // the disc is painted; without one the alpha is never seen.
+    const bool alphaCapable = nativeWayland() || QGuiApplication::platformName() == QLatin1String("xcb");
+    if (alphaCapable)
+        setAttribute(Qt::WA_TranslucentBackground);
+    setAutoFillBackground(!alphaCapable);
     QPalette face = palette();
     face.setColor(QPalette::Window, face.color(QPalette::Button));
     setPalette(face);
@@ -113,12 +136,12 @@ void TForm1::FormCreate(const QString& programDirectory)
 {
     PrepareClockState(state_, SettingsLocationFor(programDirectory, UserSettingsFolder()));
     dragging_ = false;
+    state_.PixelRatio = devicePixelRatioF();
 
     const int size = state_.ClockSettings.SIZE;
     const int side = size + 4;
-    const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    shapeWindow(size, side,
-                {screen.x() + screen.width() - side - ScreenMargin, screen.y() + screen.height() - side - ScreenMargin});
+    // Panels excluded: the clock must not start under one.
+    shapeWindow(size, side, StartPlace(QGuiApplication::primaryScreen()->availableGeometry(), side));
 
     const QDate today = Now::current().date();
     PrepareClockFace(state_, [this](const QString& text) { ShowMessage(text, this); }, today);
@@ -134,8 +157,74 @@ void TForm1::shapeWindow(int size, int side, const QPoint& topLeft)
 {
     setFixedSize(side, side);
     move(topLeft);
-    setMask(QRegion(0, 0, size, size, QRegion::Ellipse));
+    // On Wayland the region only limits where clicks land, which the disc
+    // still wants. Under an X compositor the alpha makes the shape, and a
+    // region a pixel wider than the disc keeps the soft edge whole while the
+    // compositor's shadow follows the round shape rather than the square.
+    if (regionShaped() || nativeWayland())
+        setMask(QRegion(0, 0, size, size, QRegion::Ellipse));
+    else
+        setMask(QRegion(-1, -1, size + 2, size + 2, QRegion::Ellipse));
     ui->PaintBox1->setGeometry(0, 0, size, size);
+}
+
+void TForm1::SetShaping(WindowShaping shaping)
+{
+    if (shaping == shaping_)
+        return;
+    shaping_ = shaping;
+    const int size = state_.ClockSettings.SIZE;
+    shapeWindow(size, width(), pos());
+    ui->PaintBox1->update();
+}
+
+void TForm1::ShowAtOpacity(int alpha)
+{
+    if (shaping_ != WindowShaping::AlphaPaintedFade) {
+        setWindowOpacity(alpha / 255.0);
+        return;
+    }
+    paintedOpacity_ = alpha / 255.0;
+    ui->PaintBox1->update();
+}
+
+void TForm1::KeepOnScreen()
+{
+    // Wayland gives a window no say in its place.
+    if (nativeWayland() || !isVisible())
+        return;
+    const QPoint place = KeepWhole(frameGeometry(), workAreas());
+    if (place != frameGeometry().topLeft())
+        move(place);
+}
+
+const QImage& TForm1::discCoverage()
+{
+    const QImage& frame = state_.FrameBitmap;
+    if (discCoverage_.size() != frame.size() || discCoverage_.devicePixelRatio() != frame.devicePixelRatio()) {
+        discCoverage_ = QImage(frame.size(), QImage::Format_ARGB32_Premultiplied);
+        discCoverage_.fill(Qt::transparent);
+        QPainter painter(&discCoverage_);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(Qt::white);
+        painter.drawEllipse(QRectF(discCoverage_.rect()));
+        painter.end();
+        discCoverage_.setDevicePixelRatio(frame.devicePixelRatio());
+    }
+    return discCoverage_;
+}
+
+void TForm1::PixelRatioMayHaveChanged()
+{
+    const qreal ratio = devicePixelRatioF();
+    if (ratio == state_.PixelRatio)
+        return;
+    // The face is made again at the new screen's pixels.
+    state_.PixelRatio = ratio;
+    const QDate today = Now::current().date();
+    PrepareFaceBitmaps(state_, !state_.ClockSettings.BITMAP.isEmpty(), false, today);
+    FaceChanged();
 }
 
 void TForm1::FaceChanged()
@@ -234,6 +323,7 @@ void TForm1::Timer1Timer()
     timer1_->start(TickDelay(now.time()));
     showFrame(now);
     timer2_->frameTick();
+    emit frameShown();
 }
 
 void TForm1::Timer2Timer()
@@ -251,14 +341,39 @@ void TForm1::Timer2Timer()
 
 void TForm1::PaintBox1Paint(QPainter& painter, const QRegion& area)
 {
-    // One plain copy per rectangle keeps the image drawing on its fast path.
+    const QImage& frame = state_.FrameBitmap;
+    const qreal ratio = frame.devicePixelRatio();
+    auto pixels = [ratio](const QRect& r) {
+        return QRectF(r.x() * ratio, r.y() * ratio, r.width() * ratio, r.height() * ratio);
+    };
+    if (regionShaped()) {
+        // One plain copy per rectangle keeps the image drawing on its fast path.
+        for (const QRect& r : area)
+            if (ratio == 1.0)
+                painter.drawImage(r.topLeft(), frame, r);
+            else
+                painter.drawImage(QRectF(r), frame, pixels(r));
+        return;
+    }
+    // Per-pixel alpha: the frame, then cut to the disc with a soft edge; the
+    // window starts each paint transparent, so the corners show what lies behind.
+    const QImage& coverage = discCoverage();
+    painter.setOpacity(shaping_ == WindowShaping::AlphaPaintedFade ? paintedOpacity_ : 1.0);
     for (const QRect& r : area)
-        painter.drawImage(r.topLeft(), state_.FrameBitmap, r);
+        painter.drawImage(QRectF(r), frame, pixels(r));
+    painter.setOpacity(1.0);
+    painter.setCompositionMode(QPainter::CompositionMode_DestinationIn);
+    for (const QRect& r : area)
+        painter.drawImage(QRectF(r), coverage, pixels(r));
 }
 
 void TForm1::PaintBox1MouseDown(Qt::MouseButton button, int x, int y)
 {
     if (button != Qt::LeftButton)
+        return;
+    // A Wayland window is moved by the compositor alone, which is asked to
+    // follow the pointer from here.
+    if (nativeWayland() && windowHandle() && windowHandle()->startSystemMove())
         return;
     dragging_ = true;
     dragStartX_ = x;
@@ -284,13 +399,13 @@ void TForm1::PaintBox1MouseUp(Qt::MouseButton, int x, int y)
 
 void TForm1::PaintBox1MouseEnter()
 {
-    setWindowOpacity(HoverOpacity / 255.0);
+    ShowAtOpacity(HoverOpacity);
 }
 
 void TForm1::PaintBox1MouseLeave()
 {
     const int opacity = dialogs_.form4 ? dialogs_.form4->trckbr1()->value() : FullOpacity;
-    setWindowOpacity(opacity / 255.0);
+    ShowAtOpacity(opacity);
 }
 
 void TForm1::Alarme1Click()
@@ -338,7 +453,11 @@ void TForm1::ApplyOptions()
         return;
     ApplyOptionsToClock(state_, dialogs_.form4->choice(), Now::current().date());
     const int size = state_.ClockSettings.SIZE;
-    shapeWindow(size, AppliedWindowSide(size), pos());
+    const int side = AppliedWindowSide(size);
+    const QScreen* here = QGuiApplication::screenAt(frameGeometry().center());
+    if (!here)
+        here = screen();
+    shapeWindow(size, side, here ? PlaceAfterResize(pos(), side, here->availableGeometry()) : pos());
     // The new face at once, rather than a blank disc until the next tick,
     // without starting the frame timer the options dialog has stopped.
     FaceChanged();
@@ -356,6 +475,8 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
     // when painted: a new scheme makes a new face.
     if (watched == QCoreApplication::instance() && event->type() == QEvent::ApplicationPaletteChange)
         FaceChanged();
+    if (watched == this && event->type() == QEvent::ScreenChangeInternal)
+        QTimer::singleShot(0, this, &TForm1::PixelRatioMayHaveChanged);
     return QWidget::eventFilter(watched, event);
 }
 

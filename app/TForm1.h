@@ -2,6 +2,7 @@
 
 #include "alarms/AlarmScheduler.h"
 #include "app/SchedulerTimer.h"
+#include "platform/Compositor.h"
 #include "render/LiveFrame.h"
 #include "state/ClockState.h"
 
@@ -64,8 +65,28 @@ public:
     // once, whether or not the frame timer runs.
     void FaceChanged();
 
+    // Makes the face again when the screen the clock is now on has another
+    // device pixel ratio.
+    void PixelRatioMayHaveChanged();
+
     // Rebuilds window and face from the options dialog's choices.
     void ApplyOptions();
+
+    // Shows the clock at this opacity (0 to 255): through the window system
+    // where it fades windows, painted by the clock itself where it does not.
+    void ShowAtOpacity(int alpha);
+
+    // Moves the clock back whole inside the nearest screen's work area when
+    // it no longer lies whole inside one.
+    void KeepOnScreen();
+
+    // Follows the desktop's compositing: a smooth-edged disc over per-pixel
+    // alpha, or the window cut to the disc by a region.
+    void SetShaping(WindowShaping shaping);
+
+signals:
+    // Each tick of the frame timer, once the new second is shown.
+    void frameShown();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -103,6 +124,10 @@ private:
     // A square window of the given side at topLeft, round over the clock's
     // diameter, with the paint box over the disc.
     void shapeWindow(int size, int side, const QPoint& topLeft);
+    // The window is cut to the disc by a region rather than by alpha.
+    bool regionShaped() const { return shaping_ == WindowShaping::Region; }
+    // The smooth disc's coverage, made again when the frame's size changes.
+    const QImage& discCoverage();
 
     std::unique_ptr<Ui::TForm1> ui;
     ClockState state_;
@@ -113,6 +138,9 @@ private:
     SchedulerTimer* timer2_;
     QMenu* popupMenu1_;
     bool dragging_ = false;
+    WindowShaping shaping_ = WindowShaping::Region;
+    qreal paintedOpacity_ = 1.0;
+    QImage discCoverage_;
     int dragStartX_ = 0;
     int dragStartY_ = 0;
 };

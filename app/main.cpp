@@ -2,6 +2,7 @@
 #include "app/QtTranslations.h"
 #include "app/Skin.h"
 #include "app/TForm1.h"
+#include "app/WindowSystemChoice.h"
 #include "platform/ErrorReportingApplication.h"
 #include "platform/MessageBoxes.h"
 
@@ -12,6 +13,7 @@ int main(int argc, char** argv)
     // the program waits for the server to answer.
     if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
         qputenv("QT_XCB_NO_MITSHM", "1");
+    vexlo::ChooseWindowSystem();
     vexlo::ErrorReportingApplication application(argc, argv);
     vexlo::SetApplicationTitle(QStringLiteral("VEXLO"));
     // Lets the desktop match the clock's window with its menu entry and icon.

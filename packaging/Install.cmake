@@ -88,5 +88,5 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # (PulseAudio, or PipeWire's PulseAudio service).
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "qt6-qpa-plugins, fonts-liberation, qt6-translations-l10n, sound-theme-freedesktop, libcanberra-pulse")
+    "qt6-qpa-plugins, qt6-wayland, fonts-liberation, qt6-translations-l10n, sound-theme-freedesktop, libcanberra-pulse")
 include(CPack)

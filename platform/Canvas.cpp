@@ -128,6 +128,32 @@ void Canvas::refreshBits()
     stride_ = target_.bytesPerLine();
     width_ = target_.width();
     height_ = target_.height();
+    scale_ = target_.isNull() ? 1.0 : target_.devicePixelRatio();
+}
+
+int Canvas::toDevice(int v) const
+{
+    return scaled() ? qRound(v * scale_) : v;
+}
+
+int Canvas::drawPenWidth() const
+{
+    return scaled() ? std::max(1, qRound(penWidth_ * scale_)) : penWidth_;
+}
+
+int Canvas::penAt(int v) const
+{
+    if (!scaled())
+        return v;
+    const int before = (penWidth_ - 1) / 2;
+    return toDevice(v - before) + (drawPenWidth() - 1) / 2;
+}
+
+void Canvas::fillLogical(int x1, int y1, int x2, int y2, QRgb rgb)
+{
+    const int right = toDevice(x2) - 1;
+    for (int y = toDevice(y1); y < toDevice(y2); ++y)
+        span(y, toDevice(x1), right, rgb);
 }
 
 void Canvas::SelectPalette(const PaletteTable* palette)
@@ -205,13 +231,14 @@ QRect Canvas::TakeTouched()
 
 void Canvas::plotPenAt(int x, int y, QRgb rgb)
 {
-    if (penWidth_ <= 1) {
+    const int width = drawPenWidth();
+    if (width <= 1) {
         plot(x, y, rgb);
         return;
     }
-    const int before = (penWidth_ - 1) / 2;
-    for (int j = 0; j < penWidth_; ++j)
-        span(y - before + j, x - before, x - before + penWidth_ - 1, rgb);
+    const int before = (width - 1) / 2;
+    for (int j = 0; j < width; ++j)
+        span(y - before + j, x - before, x - before + width - 1, rgb);
 }
 
 void Canvas::bresenham(int x0, int y0, int x1, int y1, QRgb rgb)
@@ -251,7 +278,7 @@ void Canvas::MoveTo(int x, int y)
 
 void Canvas::LineTo(int x, int y)
 {
-    bresenham(position_.x(), position_.y(), x, y, Resolve(penColour_));
+    bresenham(penAt(position_.x()), penAt(position_.y()), penAt(x), penAt(y), Resolve(penColour_));
     position_ = QPoint(x, y);
 }
 
@@ -259,7 +286,8 @@ void Canvas::Ellipse(int x1, int y1, int x2, int y2)
 {
     const QRgb pen = Resolve(penColour_);
     const QRgb brush = Resolve(brushColour_);
-    forEachOutlineRow(EllipseShape::fromBox(x1, y1, x2, y2), penWidth_, [&](const OutlineRow& r) {
+    const EllipseShape e = EllipseShape::fromBox(toDevice(x1), toDevice(y1), toDevice(x2), toDevice(y2));
+    forEachOutlineRow(e, drawPenWidth(), [&](const OutlineRow& r) {
         if (r.innerFirst > r.innerLast) {
             span(r.y, r.outerFirst, r.outerLast, pen);
             return;
@@ -273,9 +301,13 @@ void Canvas::Ellipse(int x1, int y1, int x2, int y2)
 
 void Canvas::Arc(int x1, int y1, int x2, int y2, int xStart, int yStart, int xEnd, int yEnd)
 {
-    const EllipseShape e = EllipseShape::fromBox(x1, y1, x2, y2);
-    const std::int64_t sX = 2 * std::int64_t(xStart) - e.cx2, sY = 2 * std::int64_t(yStart) - e.cy2;
-    const std::int64_t eX = 2 * std::int64_t(xEnd) - e.cx2, eY = 2 * std::int64_t(yEnd) - e.cy2;
+    const EllipseShape e = EllipseShape::fromBox(toDevice(x1), toDevice(y1), toDevice(x2), toDevice(y2));
+    // Doubled image coordinates of a logical pixel's centre.
+    auto doubled = [this](int v) -> std::int64_t {
+        return scaled() ? qRound64(2 * v * scale_ + scale_ - 1) : 2 * std::int64_t(v);
+    };
+    const std::int64_t sX = doubled(xStart) - e.cx2, sY = doubled(yStart) - e.cy2;
+    const std::int64_t eX = doubled(xEnd) - e.cx2, eY = doubled(yEnd) - e.cy2;
     const bool sameDirection = sX * eY - sY * eX == 0 && sX * eX + sY * eY > 0;
     const double from = directionMeasure(sX, sY);
     const double sweep = ccwDelta(from, directionMeasure(eX, eY));
@@ -287,7 +319,7 @@ void Canvas::Arc(int x1, int y1, int x2, int y2, int xStart, int yStart, int xEn
             if (sameDirection || ccwDelta(from, directionMeasure(2 * std::int64_t(x) - e.cx2, Y)) <= sweep)
                 plot(x, y, pen);
     };
-    forEachOutlineRow(e, penWidth_, [&](const OutlineRow& r) {
+    forEachOutlineRow(e, drawPenWidth(), [&](const OutlineRow& r) {
         if (r.innerFirst > r.innerLast) {
             plotWithinSweep(r.y, r.outerFirst, r.outerLast);
             return;
@@ -301,6 +333,23 @@ void Canvas::Rectangle(int x1, int y1, int x2, int y2)
 {
     if (x2 <= x1 || y2 <= y1)
         return;
+    if (scaled()) {
+        // Upright edges: the logical rectangle at the image's pixels is as sharp.
+        if (!brushClear_)
+            fillLogical(x1, y1, x2, y2, Resolve(brushColour_));
+        const QRgb pen = Resolve(penColour_);
+        const int before = (penWidth_ - 1) / 2;
+        auto block = [&](int x, int y) { fillLogical(x - before, y - before, x - before + penWidth_, y - before + penWidth_, pen); };
+        for (int x = x1; x < x2; ++x) {
+            block(x, y1);
+            block(x, y2 - 1);
+        }
+        for (int y = y1; y < y2; ++y) {
+            block(x1, y);
+            block(x2 - 1, y);
+        }
+        return;
+    }
     if (!brushClear_) {
         const QRgb brush = Resolve(brushColour_);
         for (int y = y1; y < y2; ++y)
@@ -318,10 +367,15 @@ void Canvas::Rectangle(int x1, int y1, int x2, int y2)
     }
 }
 
-void Canvas::Polygon(const std::vector<QPoint>& points)
+void Canvas::Polygon(const std::vector<QPoint>& logicalPoints)
 {
-    if (points.empty())
+    if (logicalPoints.empty())
         return;
+    std::vector<QPoint> scaledPoints;
+    if (scaled())
+        for (const QPoint& p : logicalPoints)
+            scaledPoints.emplace_back(penAt(p.x()), penAt(p.y()));
+    const std::vector<QPoint>& points = scaled() ? scaledPoints : logicalPoints;
     if (!brushClear_) {
         // Alternate (even-odd) fill, sampling pixel positions; left edges
         // inclusive, right edges exclusive.
@@ -360,8 +414,12 @@ void Canvas::Polygon(const std::vector<QPoint>& points)
         const QPoint& b = points[(i + 1) % points.size()];
         bresenham(a.x(), a.y(), b.x(), b.y(), pen);
     }
-    if (points.size() == 1)
-        plot(points.front().x(), points.front().y(), pen);
+    if (points.size() == 1) {
+        if (scaled())
+            plotPenAt(points.front().x(), points.front().y(), pen);
+        else
+            plot(points.front().x(), points.front().y(), pen);
+    }
 }
 
 void Canvas::TextOut(int x, int y, const QString& text)
@@ -381,11 +439,7 @@ void Canvas::TextOut(int x, int y, const QString& text)
 
 void Canvas::TextOutOpaque(int x, int y, const QString& text)
 {
-    const QRgb brush = Resolve(brushColour_);
-    const int bottom = y + TextHeight(text);
-    const int right = x + TextWidth(text) - 1;
-    for (int row = y; row < bottom; ++row)
-        span(row, x, right, brush);
+    fillLogical(x, y, x + TextWidth(text), y + TextHeight(text), Resolve(brushColour_));
     TextOut(x, y, text);
 }
 
@@ -401,6 +455,11 @@ int Canvas::TextHeight(const QString&) const
 
 Colour Canvas::Pixel(int x, int y) const
 {
+    if (scaled()) {
+        // The logical pixel's middle.
+        x = qRound((x + 0.5) * scale_ - 0.5);
+        y = qRound((y + 0.5) * scale_ - 0.5);
+    }
     if (x < 0 || y < 0 || x >= width_ || y >= height_)
         return 0;
     return qrgbToColour(row(y)[x]);
@@ -408,6 +467,10 @@ Colour Canvas::Pixel(int x, int y) const
 
 void Canvas::SetPixel(int x, int y, Colour colour)
 {
+    if (scaled()) {
+        fillLogical(x, y, x + 1, y + 1, Resolve(colour));
+        return;
+    }
     plot(x, y, Resolve(colour));
 }
 

@@ -36,6 +36,11 @@ QRgb ResolveColour(Colour colour, const PaletteTable* palette = nullptr);
 //   mode, keeps whole pixels and drops the rows and columns that do not fit;
 //   either way the source's colours are drawn as stored, any alpha ignored.
 // Nothing is antialiased.
+//
+// Over an image with a device pixel ratio above 1 every coordinate, pen and
+// font stays in logical pixels and is drawn at the image's own pixels: lines,
+// ellipses and text get the finer steps, not bigger ones. TakeTouched then
+// answers in the image's pixels.
 class Canvas {
 public:
     enum class StretchMode { Halftone, ColorOnColor };
@@ -87,6 +92,7 @@ public:
 
     // The smallest rectangle holding every pixel set since the canvas was
     // made or since the last call, which starts a new count; empty when none.
+    // In the image's pixels.
     QRect TakeTouched();
 
     // Pixel size of a font of the given points at 96 dots per inch.
@@ -95,6 +101,16 @@ public:
 private:
     // Direct access to the pixels; taken again after Qt has drawn on them.
     void refreshBits();
+    bool scaled() const { return scale_ != 1.0; }
+    // A logical edge coordinate in the image's pixels.
+    int toDevice(int v) const;
+    // The pen's width in the image's pixels.
+    int drawPenWidth() const;
+    // The image pixel a pen of drawPenWidth is laid at to cover what a pen of
+    // PenWidth laid at logical v covers, scaled.
+    int penAt(int v) const;
+    // Fills the image pixels of a logical rectangle [x1, x2) x [y1, y2).
+    void fillLogical(int x1, int y1, int x2, int y2, QRgb rgb);
     QRgb* row(int y) { return reinterpret_cast<QRgb*>(bits_ + y * stride_); }
     const QRgb* row(int y) const { return reinterpret_cast<const QRgb*>(bits_ + y * stride_); }
     void plot(int x, int y, QRgb rgb);
@@ -123,6 +139,7 @@ private:
     qsizetype stride_ = 0;
     int width_ = 0;
     int height_ = 0;
+    qreal scale_ = 1.0;
     const PaletteTable* palette_;
     Colour penColour_ = 0;
     int penWidth_ = 1;

@@ -162,9 +162,13 @@ void PaintFace(ClockState& state, const QDate& today)
 void PrepareFaceBitmaps(ClockState& state, bool pictureInUse, bool rebuildPalette, const QDate& today)
 {
     const int size = state.ClockSettings.SIZE;
-    state.FaceBitmap = QImage(size, size, QImage::Format_RGB32);
+    const qreal ratio = state.PixelRatio > 0 ? state.PixelRatio : 1.0;
+    const int pixels = qRound(size * ratio);
+    state.FaceBitmap = QImage(pixels, pixels, QImage::Format_RGB32);
+    state.FaceBitmap.setDevicePixelRatio(ratio);
     state.FaceBitmap.fill(Qt::white);
-    state.FrameBitmap = QImage(size, size, QImage::Format_RGB32);
+    state.FrameBitmap = QImage(pixels, pixels, QImage::Format_RGB32);
+    state.FrameBitmap.setDevicePixelRatio(ratio);
     state.FrameBitmap.fill(Qt::white);
 
     if (pictureInUse) {

@@ -5,6 +5,8 @@
 #include "render/ImageCopy.h"
 #include "state/ClockState.h"
 
+#include <QtMath>
+
 #include <algorithm>
 
 namespace vexlo {
@@ -82,9 +84,25 @@ QRegion LiveFrame::Compose(ClockState& state, const QDateTime& now)
         }
     }
     frameKey_ = frame.cacheKey();
-    const QRegion changed = whole ? QRegion(frame.rect()) : changedArea(state, drawn_, drawn);
+    const QRegion changed = inLogicalPixels(whole ? QRegion(frame.rect()) : changedArea(state, drawn_, drawn),
+                                            frame.devicePixelRatio());
     drawn_ = std::move(drawn);
     return changed;
+}
+
+// The area, given in a frame's own pixels, in the logical pixels a window
+// repaints: every logical pixel any of them touches.
+QRegion LiveFrame::inLogicalPixels(const QRegion& area, qreal ratio)
+{
+    if (ratio == 1.0)
+        return area;
+    QRegion logical;
+    for (const QRect& r : area) {
+        const int left = qFloor(r.left() / ratio), top = qFloor(r.top() / ratio);
+        const int right = qCeil((r.right() + 1) / ratio), bottom = qCeil((r.bottom() + 1) / ratio);
+        logical += QRect(left, top, right - left, bottom - top);
+    }
+    return logical;
 }
 
 // A pixel can change only where a drawing that differs from the one at the

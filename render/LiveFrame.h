@@ -33,8 +33,8 @@ public:
     // paints the face again and counts as changed all over.
     void FaceChanged();
 
-    // Brings FrameBitmap to the given moment; answers the area of the frame
-    // whose pixels may differ from the previous one (all of it the first time,
+    // Brings FrameBitmap to the given moment; answers the area of the frame,
+    // in logical pixels, whose pixels may differ from the previous one (all of it the first time,
     // after a new face, or when FrameBitmap was replaced).
     QRegion Compose(ClockState& state, const QDateTime& now);
 
@@ -46,6 +46,7 @@ private:
 
     bool faceIsCurrent(const ClockState& state, const QDate& date) const;
     void drawRanges(const ClockState& state, std::vector<FrameOverlay> ranges);
+    static QRegion inLogicalPixels(const QRegion& area, qreal ratio);
     static QRegion changedArea(const ClockState& state, const std::vector<Drawn>& before,
                                const std::vector<Drawn>& after);
 

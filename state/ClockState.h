@@ -35,6 +35,10 @@ struct ClockState {
     AngleTableSet AngleTables;
     PaletteTable ClockPalette{};
 
+    // Device pixels per logical pixel of the screen the clock is shown on: the
+    // face and the frame are made at that many pixels for each of the
+    // geometry's, so they stay sharp on high-density screens.
+    qreal PixelRatio = 1.0;
     QImage FaceBitmap;
     QImage FrameBitmap;
     QImage PictureBitmap;

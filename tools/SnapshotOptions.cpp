@@ -61,8 +61,9 @@ QString SnapshotUsage()
 {
     return QStringLiteral(
         "usage: vexlo-snapshot [--ini FILE] --at \"YYYY-MM-DD hh:mm:ss\" --out FRAME.png [--face FACE.png]\n"
-        "                      [--range \"H:MM-H:MM[,COLOUR]\"]... [--marker \"H:MM[,COLOUR]\"]...\n"
-        "  up to 4 ranges and 8 markers; COLOUR is decimal or hexadecimal 0x00BBGGRR, white by default");
+        "                      [--range \"H:MM-H:MM[,COLOUR]\"]... [--marker \"H:MM[,COLOUR]\"]... [--scale N]\n"
+        "  up to 4 ranges and 8 markers; COLOUR is decimal or hexadecimal 0x00BBGGRR, white by default;\n"
+        "  N is the device pixel ratio drawn at, from 1 to 4 (1 by default)");
 }
 
 std::optional<SnapshotOptions> ParseSnapshotArguments(const QStringList& arguments, QString& error)
@@ -85,6 +86,13 @@ std::optional<SnapshotOptions> ParseSnapshotArguments(const QStringList& argumen
             }
         } else if (name == QLatin1String("--out")) {
             options.framePath = value;
+        } else if (name == QLatin1String("--scale")) {
+            bool isNumber = false;
+            options.scale = value.toDouble(&isNumber);
+            if (!isNumber || !(options.scale >= 1.0 && options.scale <= 4.0)) {
+                error = QStringLiteral("--scale wants a ratio from 1 to 4, not \"%1\"").arg(value);
+                return std::nullopt;
+            }
         } else if (name == QLatin1String("--face")) {
             options.facePath = value;
         } else if (name == QLatin1String("--range")) {

@@ -15,6 +15,8 @@ struct SnapshotOptions {
     QString iniPath; // empty: the defaults, as with a missing settings file
     QDateTime at;
     QString framePath;
+    // Device pixels per logical pixel, as on a high-density screen.
+    qreal scale = 1.0;
     QString facePath; // empty: the face is not written
     TimeRangeList ranges;
     UpcomingAlarmMarkerList markers;

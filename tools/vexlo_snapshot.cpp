@@ -15,9 +15,11 @@
 
 namespace {
 
-// The frame as the round window shows it: transparent outside its region.
-QImage shownDisc(const QImage& frame)
+// The frame as the round window shows it: transparent outside its region;
+// written in the frame's own pixels whatever its pixel ratio.
+QImage shownDisc(QImage frame)
 {
+    frame.setDevicePixelRatio(1.0);
     QImage shown(frame.size(), QImage::Format_ARGB32);
     shown.fill(Qt::transparent);
     QPainter painter(&shown);
@@ -44,6 +46,7 @@ int main(int argc, char** argv)
     const vexlo::Now::Override now(options->at);
     vexlo::ClockState state;
     vexlo::PrepareClockState(state, options->iniPath);
+    state.PixelRatio = options->scale;
     vexlo::PrepareClockFace(
         state, [](const QString& message) { std::fprintf(stderr, "vexlo-snapshot: %s\n", qPrintable(message)); },
         options->at.date());

@@ -78,7 +78,7 @@ protected:
     }
 };
 
-TEST_F(OptionsJourney, ANewSizeKeepsTheTopLeftCornerIsSavedAndComesBackAtTheNextStart)
+TEST_F(OptionsJourney, ANewSizeAtTheDefaultPlaceStaysWholeIsSavedAndComesBackAtTheNextStart)
 {
     startClock();
     ASSERT_EQ(geometry(), QRect(1704, 864, 184, 184));
@@ -91,7 +91,9 @@ TEST_F(OptionsJourney, ANewSizeKeepsTheTopLeftCornerIsSavedAndComesBackAtTheNext
     // Enter confirms the size and presses "Fermer", the default button.
     key(QStringLiteral("Return"));
     EXPECT_TRUE(waitUntilClosed(options));
-    waitForClockGeometry(QRect(1704, 864, 248, 248));
+    // Grown at the default place it would cross the screen's right and bottom
+    // edges: it moves left and up just enough to stay whole.
+    waitForClockGeometry(QRect(1920 - 248, 1080 - 248, 248, 248));
 
     quitSaving();
     EXPECT_EQ(setting("SIZE"), QStringLiteral("240"));

@@ -291,5 +291,69 @@ TEST(Canvas, OpaqueTextFillsItsCellWithTheBrush)
     EXPECT_GT(ground, ink);
 }
 
+// At a pixel ratio of 2 a drawing lands where the same drawing with every
+// coordinate and pen doubled lands at ratio 1: finer steps, never 2x2 blocks.
+TEST(Canvas, AtPixelRatioTwoDrawingsAreMadeAtTheImagesOwnPixels)
+{
+    struct Case {
+        const char* name;
+        int penWidth;
+        std::function<void(Canvas&, int)> draw; // the drawing at a coordinate scale
+    } cases[] = {
+        {"circle", 1, [](Canvas& c, int k) { c.Ellipse(3 * k, 4 * k, 40 * k, 41 * k); }},
+        {"wide circle", 2, [](Canvas& c, int k) { c.Ellipse(5 * k, 5 * k, 50 * k, 50 * k); }},
+        {"full arc", 1, [](Canvas& c, int k) { c.Arc(2 * k, 2 * k, 60 * k, 60 * k, 0, 0, 0, 0); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QImage sharp(128, 128, QImage::Format_RGB32);
+        sharp.fill(Qt::white);
+        sharp.setDevicePixelRatio(2.0);
+        QImage doubled(128, 128, QImage::Format_RGB32);
+        doubled.fill(Qt::white);
+        {
+            Canvas a(sharp), b(doubled);
+            for (Canvas* canvas : {&a, &b}) {
+                canvas->SetPenColour(Ink);
+                canvas->SetBrushClear();
+            }
+            a.SetPenWidth(c.penWidth);
+            b.SetPenWidth(2 * c.penWidth);
+            c.draw(a, 1);
+            c.draw(b, 2);
+        }
+        sharp.setDevicePixelRatio(1.0);
+        EXPECT_EQ(sharp, doubled);
+    }
+}
+
+TEST(Canvas, AtPixelRatioTwoLinesKeepTheirPlaceAndWidthWithFinerSteps)
+{
+    QImage image(128, 128, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    image.setDevicePixelRatio(2.0);
+    Canvas canvas(image);
+    canvas.SetPenColour(Ink);
+    canvas.MoveTo(2, 2);
+    canvas.LineTo(50, 20);
+    const QRect touched = canvas.TakeTouched();
+    // Logical (2, 2) to (50, 20), one logical pixel wide.
+    EXPECT_EQ(touched.topLeft(), QPoint(4, 4));
+    EXPECT_NEAR(touched.right(), 100, 1);
+    EXPECT_NEAR(touched.bottom(), 41, 1);
+    // Steps of one image pixel: some 2x2 block the line crosses is not one colour.
+    int mixedBlocks = 0;
+    for (int y = 0; y < 64; y += 2)
+        for (int x = 0; x < 128; x += 2) {
+            const QRgb p = image.pixel(x, y);
+            mixedBlocks += image.pixel(x + 1, y) != p || image.pixel(x, y + 1) != p || image.pixel(x + 1, y + 1) != p;
+        }
+    EXPECT_GT(mixedBlocks, 10);
+    // The logical middle of a pixel reads back what was drawn there.
+    canvas.SetPixel(60, 60, 0x0000FF);
+    EXPECT_EQ(canvas.Pixel(60, 60), 0x0000FFu);
+    EXPECT_EQ(canvas.Pixel(61, 60), 0xFFFFFFu);
+}
+
 } // namespace
 } // namespace vexlo

@@ -107,8 +107,10 @@ protected:
     QTemporaryDir dir;
     QProcess clock;
     QString window;
-    // Variables added to the program's environment, such as HOME.
+    // Variables added to the program's environment, such as HOME, and
+    // variables taken out of it, such as DISPLAY.
     QProcessEnvironment extraEnvironment;
+    QStringList removedEnvironment;
 
     // What startClock runs: a copy of the build's program in dir, unless a
     // test names another program (an installed one, say) or a command to
@@ -154,6 +156,8 @@ protected:
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("LC_ALL"), QStringLiteral("fr_FR.UTF-8"));
         env.insert(extraEnvironment);
+        for (const QString& name : removedEnvironment)
+            env.remove(name);
         if (!fakeTime.isEmpty()) {
             env.insert(QStringLiteral("LD_PRELOAD"), fakeTimeLibrary());
             env.insert(QStringLiteral("FAKETIME"), fakeTime);

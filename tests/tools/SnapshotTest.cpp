@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 namespace vexlo {
 namespace {
 
@@ -37,6 +39,11 @@ TEST(SnapshotArguments, ReadTheMomentTablesAndFiles)
     EXPECT_EQ(options->markers.Markers[0].MarkerColour, 0xFFFFFF);
     EXPECT_EQ(options->markers.Markers[1].MarkerHour, 23);
     EXPECT_EQ(options->markers.Markers[1].MarkerColour, 255);
+    EXPECT_EQ(options->scale, 1.0);
+
+    const auto scaled = ParseSnapshotArguments({"--at", "2026-12-12 10:10:30", "--out", "f.png", "--scale", "2"}, error);
+    ASSERT_TRUE(scaled) << error.toStdString();
+    EXPECT_EQ(scaled->scale, 2.0);
 }
 
 TEST(SnapshotArguments, BadArgumentsAreRefusedWithAReason)
@@ -52,6 +59,9 @@ TEST(SnapshotArguments, BadArgumentsAreRefusedWithAReason)
         base + QStringList{"--marker", "9h30"},
         base + QStringList{"--colour", "1"},
         base + QStringList{"--face"},
+        base + QStringList{"--scale", "0"},
+        base + QStringList{"--scale", "5"},
+        base + QStringList{"--scale", "deux"},
         base + QStringList{"--range", "1:00-2:00", "--range", "1:00-2:00", "--range", "1:00-2:00", "--range",
                            "1:00-2:00", "--range", "1:00-2:00"},
     };
@@ -123,6 +133,55 @@ TEST_F(SnapshotTool, ReadsTheSettingsFileItIsGiven)
     const QString frame = dir.filePath("frame.png");
     ASSERT_EQ(run({"--ini", ini, "--at", "2026-01-01 00:00:00", "--out", frame}), 0);
     EXPECT_EQ(QImage(frame).size(), QSize(240, 240));
+}
+
+// Share of the 2x2 blocks inside the disc that are one colour: all of them
+// when a picture is merely pixel-doubled.
+double pixelDoublingShare(const QImage& image)
+{
+    const int side = image.width();
+    const QRegion disc(0, 0, side, side, QRegion::Ellipse);
+    int blocks = 0, plain = 0;
+    for (int y = 0; y + 1 < side; y += 2)
+        for (int x = 0; x + 1 < side; x += 2) {
+            if (!disc.contains(QRect(x, y, 2, 2)))
+                continue;
+            const QRgb p = image.pixel(x, y);
+            ++blocks;
+            plain += image.pixel(x + 1, y) == p && image.pixel(x, y + 1) == p && image.pixel(x + 1, y + 1) == p;
+        }
+    return blocks ? double(plain) / blocks : 1.0;
+}
+
+TEST_F(SnapshotTool, AtScaleTwoTheSameClockIsDrawnAtTwiceThePixelsNotDoubled)
+{
+    const QString one = dir.filePath("one.png"), two = dir.filePath("two.png");
+    const QStringList moment{"--at", "2026-12-12 10:08:37", "--range", "9:00-11:30,0x00FF00", "--marker", "14:45,255"};
+    ASSERT_EQ(run(moment + QStringList{"--out", one}), 0);
+    ASSERT_EQ(run(moment + QStringList{"--out", two, "--scale", "2"}), 0);
+    const QImage small(one), large(two);
+    ASSERT_EQ(small.size(), QSize(180, 180));
+    ASSERT_EQ(large.size(), QSize(360, 360));
+
+    const double share = pixelDoublingShare(large);
+    std::printf("at scale 2, %.1f %% of the disc's 2x2 blocks are one colour\n", 100 * share);
+    EXPECT_LT(share, 0.97);
+    // The same clock: each logical pixel's four pixels mostly agree with it
+    // (sharper edges move a few of them).
+    int agreeing = 0, compared = 0;
+    const QRegion disc(0, 0, 180, 180, QRegion::Ellipse);
+    for (int y = 0; y < 180; ++y)
+        for (int x = 0; x < 180; ++x) {
+            if (!disc.contains(QPoint(x, y)))
+                continue;
+            ++compared;
+            int same = 0;
+            for (int dy = 0; dy < 2; ++dy)
+                for (int dx = 0; dx < 2; ++dx)
+                    same += large.pixel(2 * x + dx, 2 * y + dy) == small.pixel(x, y);
+            agreeing += same > 0;
+        }
+    EXPECT_GT(agreeing, compared * 9 / 10) << agreeing << " of " << compared;
 }
 
 TEST_F(SnapshotTool, BadArgumentsExitWithStatusTwo)

@@ -1,0 +1,165 @@
+// The clock on desktops with more than a bare X server: a window manager with
+// a panel, a compositing manager, fixed-size dialogs. Each journey starts the
+// services it needs in the test's own X server.
+
+#include "support/DesktopServices.h"
+#include "support/QtPrinters.h"
+#include "support/RealClock.h"
+#include "support/WindowManager.h"
+
+#include <QSet>
+
+#include <cmath>
+#include <cstdio>
+
+namespace vexlo {
+namespace {
+
+using namespace vexlo::testing;
+
+const QString OptionsTitle = QStringLiteral("Vexlo Options de l'horloge");
+
+class DesktopJourney : public RealClock {
+protected:
+    void SetUp() override { ASSERT_EQ(QGuiApplication::primaryScreen()->geometry(), QRect(0, 0, 1920, 1080)); }
+
+    bool wholeAbove(int bottom) const
+    {
+        const QRect g = windowGeometry(window);
+        return g.left() >= 0 && g.top() >= 0 && g.right() < 1920 && g.bottom() < bottom;
+    }
+};
+
+TEST_F(DesktopJourney, TheClockStartsAndStaysWholeAboveAPanel)
+{
+    WindowManager openbox;
+    ASSERT_TRUE(openbox.start());
+    BottomPanel panel;
+    ASSERT_TRUE(panel.start(44));
+    ASSERT_TRUE(waitUntil([] {
+        QProcess xprop;
+        xprop.start(QStringLiteral("xprop"), {"-root", "_NET_WORKAREA"});
+        xprop.waitForFinished(5000);
+        return xprop.readAllStandardOutput().contains("0, 0, 1920, 1036");
+    }))
+        << "the window manager did not take the panel's strip off the work area";
+
+    startClock();
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_TRUE(waitUntil([&] { return geometry() == QRect(1704, 1036 - 184 - 32, 184, 184); }))
+        << "the clock is at " << geometry();
+}
+
+TEST_F(DesktopJourney, AClockAPanelComesUnderMovesUpWhole)
+{
+    WindowManager openbox;
+    ASSERT_TRUE(openbox.start());
+    startClock();
+    ASSERT_FALSE(HasFatalFailure());
+    // Dragged down to the screen's bottom edge.
+    dragIn(window, {92, 92}, {0, 1080 - 184 - geometry().y()});
+    ASSERT_TRUE(waitUntil([&] { return geometry().bottom() == 1079; })) << "the clock is at " << geometry();
+
+    BottomPanel panel;
+    ASSERT_TRUE(panel.start(44));
+    EXPECT_TRUE(waitUntil([&] { return wholeAbove(1036); }, 10000)) << "the clock is at " << geometry();
+}
+
+TEST_F(DesktopJourney, AFixedSizeDialogOffersNoMaximise)
+{
+    WindowManager openbox;
+    ASSERT_TRUE(openbox.start());
+    startClock();
+    ASSERT_FALSE(HasFatalFailure());
+    chooseMenuItem(ClockMenu::Options);
+    const QString options = waitForDialog(OptionsTitle);
+    ASSERT_FALSE(options.isEmpty());
+    const QRect before = windowGeometry(options);
+
+    QProcess xprop;
+    xprop.start(QStringLiteral("xprop"), {"-id", options, "_NET_WM_ALLOWED_ACTIONS"});
+    ASSERT_TRUE(xprop.waitForFinished(10000));
+    const QString actions = QString::fromUtf8(xprop.readAllStandardOutput());
+    EXPECT_TRUE(actions.contains(QStringLiteral("_NET_WM_ACTION_CLOSE"))) << actions.toStdString();
+    EXPECT_FALSE(actions.contains(QStringLiteral("MAXIMIZE"))) << actions.toStdString();
+    EXPECT_FALSE(actions.contains(QStringLiteral("_NET_WM_ACTION_RESIZE"))) << actions.toStdString();
+
+    // Asked anyway, through the window manager: the dialog keeps its size.
+    QProcess::execute(QStringLiteral("xdotool"), {"key", "--window", options, "alt+F10"});
+    QThread::msleep(1000);
+    EXPECT_EQ(windowGeometry(options).size(), before.size());
+    EXPECT_EQ(clock.state(), QProcess::Running);
+}
+
+// The disc's rim: pixels of colours found neither in the desktop behind nor
+// anywhere inside the disc, which only blending the two makes; corner pixels
+// are the desktop's (as shown just left of the window, where nothing lies).
+struct RimFigures {
+    int shadowedOutside = 0;
+    int blended = 0;
+    int cornersOfDesktop = 0;
+    int corners = 0;
+};
+
+RimFigures measureRim(const QRect& window, int size)
+{
+    const QImage shot = grabScreen(QRect(window.topLeft(), QSize(size, size)));
+    const QRgb desktop = grabScreen(QRect(window.topLeft() - QPoint(100, 100), QSize(1, 1))).pixel(0, 0);
+    const double r = size / 2.0;
+    auto distance = [r](int x, int y) { return std::hypot(x + 0.5 - r, y + 0.5 - r); };
+    QSet<QRgb> faceColours;
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x)
+            if (distance(x, y) < r - 2)
+                faceColours.insert(shot.pixel(x, y));
+    RimFigures f;
+    // Around the window's square, off the disc: darker only under a square shadow.
+    const QImage around = grabScreen(window.adjusted(-30, -30, 30, 30));
+    for (int y = 0; y < around.height(); ++y)
+        for (int x = 0; x < around.width(); ++x)
+            if (std::hypot(x - 30 + 0.5 - r, y - 30 + 0.5 - r) > r + 40)
+                f.shadowedOutside += around.pixel(x, y) != desktop;
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x) {
+            const double d = distance(x, y);
+            const QRgb p = shot.pixel(x, y);
+            if (d > r + 2) {
+                ++f.corners;
+                f.cornersOfDesktop += p == desktop;
+            } else if (d > r - 2 && p != desktop && !faceColours.contains(p)) {
+                ++f.blended;
+            }
+        }
+    return f;
+}
+
+TEST_F(DesktopJourney, UnderACompositorTheDiscHasASmoothEdgeAndFollowsItsComingAndGoing)
+{
+    Backdrop desktop;
+    ASSERT_TRUE(desktop.start(QStringLiteral("#3060c0")));
+    Compositor picom;
+    ASSERT_TRUE(picom.start()) << "picom did not take the compositing selection";
+    startClock();
+    ASSERT_FALSE(HasFatalFailure());
+    const QRect g = geometry();
+    QThread::msleep(1500);
+
+    const RimFigures smooth = measureRim(g, 180);
+    std::printf("with a compositor: %d blended rim pixels, %d of %d corner pixels show the desktop\n", smooth.blended,
+                smooth.cornersOfDesktop, smooth.corners);
+    EXPECT_GT(smooth.blended, 300);
+    EXPECT_EQ(smooth.cornersOfDesktop, smooth.corners) << "a square corner shows";
+    EXPECT_EQ(smooth.shadowedOutside, 0) << "a square shadow shows";
+
+    // The compositor goes: the window is cut to the disc again.
+    ASSERT_TRUE(picom.stop());
+    QThread::msleep(2500);
+    const RimFigures cut = measureRim(g, 180);
+    std::printf("without: %d blended rim pixels, %d of %d corner pixels show the desktop\n", cut.blended,
+                cut.cornersOfDesktop, cut.corners);
+    EXPECT_LT(cut.blended, smooth.blended / 4);
+    EXPECT_EQ(cut.cornersOfDesktop, cut.corners);
+}
+
+} // namespace
+} // namespace vexlo
