@@ -19,7 +19,7 @@ class SoundDevice;
 class TForm5 : public ActivatingDialog {
     Q_OBJECT
 public:
-    explicit TForm5(ClockState& state, QWidget* parent = nullptr);
+    explicit TForm5(const ClockState& state, QWidget* parent = nullptr);
     ~TForm5() override;
 
     // Shows the alarm modally; answers the repeat the user asked for.
@@ -40,7 +40,7 @@ private:
     void showSnooze();
 
     std::unique_ptr<Ui::TForm5> ui;
-    ClockState& state_;
+    const ClockState& state_;
     SoundDevice* sound_;
     int snoozeMinutes_ = 5;
 };

@@ -26,7 +26,7 @@ class SoundDevice;
 
 // The options dialog: diameter, colours, face kind, opacity, date position
 // and alarm sound. Its edits go to the shared settings and are counted in
-// SettingsChangeCount; the clock window applies them.
+// SettingsChangeCount (CountSettingsChange); the clock window applies them.
 class TForm4 : public ActivatingDialog {
     Q_OBJECT
 public:
