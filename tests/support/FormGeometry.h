@@ -53,6 +53,13 @@ public:
         return r.topLeft() + QPoint(r.width() / 2, r.height() / 4);
     }
 
+    // The middle of the left third: a spin box's text, clear of its arrows.
+    QPoint leftThird(const QString& control) const
+    {
+        const QRect r = rect(control);
+        return r.topLeft() + QPoint(r.width() / 6, r.height() / 2);
+    }
+
     // Every control the file places, in no particular order.
     QStringList controls() const { return rects_.keys(); }
 
