@@ -31,12 +31,12 @@ public:
 
 protected:
     // Rings and resets the repeat once per showing.
-    void FormActivate() override;
+    void FormActivate() override; // an alarm came and the notification opened
 
 private:
-    void CheckBox1Click();
-    void SpinButton1UpClick();
-    void SpinButton1DownClick();
+    void CheckBox1Click(); // "Prévenir à nouveau" ticked or unticked
+    void SpinButton1UpClick(); // up arrow beside the minutes of the repeat
+    void SpinButton1DownClick(); // down arrow beside the minutes of the repeat
     void showSnooze();
 
     std::unique_ptr<Ui::TForm5> ui;

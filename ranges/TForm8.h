@@ -36,8 +36,8 @@ private:
         QFrame* colourBox;
     };
 
-    void FormActivate() override;
-    void Button1Click(std::int32_t row);
+    void FormActivate() override; // the list opened ("Liste plages")
+    void Button1Click(std::int32_t row); // a row's "Supprimer" pressed
     void ClearRangeRows();
     void ShowRangeRow(std::int32_t row);
     void ShowRangeRows();
