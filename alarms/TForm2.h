@@ -30,14 +30,14 @@ public:
     void Execute();
 
 private:
-    void BitBtn4Click();
-    void SpinHUpClick();
-    void SpinHDownClick();
-    void SpinMNUpClick();
-    void SpinMNDownClick();
-    void SpinButton3UpClick();
-    void SpinButton3DownClick();
-    void Shape1MouseDown(ShapeWidget* shape);
+    void BitBtn4Click(); // "OK" pressed, or Enter
+    void SpinHUpClick(); // "Heure" up arrow of the hour
+    void SpinHDownClick(); // "Heure" down arrow of the hour
+    void SpinMNUpClick(); // "Heure" up arrow of the minute
+    void SpinMNDownClick(); // "Heure" down arrow of the minute
+    void SpinButton3UpClick(); // "Avertir" up arrow
+    void SpinButton3DownClick(); // "Avertir" down arrow
+    void Shape1MouseDown(ShapeWidget* shape); // a "Code couleur" square clicked
     void ShowAlarmTime();
     void ShowWarning();
 

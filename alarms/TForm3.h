@@ -23,7 +23,7 @@ public:
     ~TForm3() override;
 
 private:
-    void Button1Click();
+    void Button1Click(); // "Supprimer ligne sélectionnée" pressed
 
     std::unique_ptr<Ui::TForm3> ui;
     ClockState& state_;

@@ -19,7 +19,7 @@ constexpr int InitialSnoozeMinutes = 5;
 constexpr int MaximumSnoozeMinutes = 60;
 } // namespace
 
-TForm5::TForm5(ClockState& state, QWidget* parent)
+TForm5::TForm5(const ClockState& state, QWidget* parent)
     : ActivatingDialog(parent, Qt::Dialog | Qt::WindowStaysOnTopHint),
       ui(std::make_unique<Ui::TForm5>()),
       state_(state),

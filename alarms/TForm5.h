@@ -19,7 +19,7 @@ class SoundDevice;
 class TForm5 : public ActivatingDialog {
     Q_OBJECT
 public:
-    explicit TForm5(ClockState& state, QWidget* parent = nullptr);
+    explicit TForm5(const ClockState& state, QWidget* parent = nullptr);
     ~TForm5() override;
 
     // Shows the alarm modally; answers the repeat the user asked for.
@@ -31,16 +31,16 @@ public:
 
 protected:
     // Rings and resets the repeat once per showing.
-    void FormActivate() override;
+    void FormActivate() override; // an alarm came and the notification opened
 
 private:
-    void CheckBox1Click();
-    void SpinButton1UpClick();
-    void SpinButton1DownClick();
+    void CheckBox1Click(); // "Prévenir à nouveau" ticked or unticked
+    void SpinButton1UpClick(); // up arrow beside the minutes of the repeat
+    void SpinButton1DownClick(); // down arrow beside the minutes of the repeat
     void showSnooze();
 
     std::unique_ptr<Ui::TForm5> ui;
-    ClockState& state_;
+    const ClockState& state_;
     SoundDevice* sound_;
     int snoozeMinutes_ = 5;
 };

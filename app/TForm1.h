@@ -96,25 +96,25 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    void FormCreate(const QString& programDirectory);
-    void FormClose();
-    void FormPaint();
-    void Timer1Timer();
-    void Timer2Timer();
-    void PaintBox1Paint(QPainter& painter, const QRegion& area);
-    void PaintBox1MouseDown(Qt::MouseButton button, int x, int y);
-    void PaintBox1MouseMove(int x, int y);
-    void PaintBox1MouseUp(Qt::MouseButton button, int x, int y);
-    void PaintBox1MouseEnter();
-    void PaintBox1MouseLeave();
-    void Alarme1Click();
-    void ListeClick();
-    void Plagehoraire1Click();
-    void Listeplages1Click();
-    void Options1Click();
-    void Reduire1Click();
-    void Quitter1Click();
-    void AppliOnrestore();
+    void FormCreate(const QString& programDirectory); // the program started
+    void FormClose(); // the window is closing ("Quitter")
+    void FormPaint(); // the window was uncovered or repainted
+    void Timer1Timer(); // the frame timer ticked (each second)
+    void Timer2Timer(); // the alarm timer ticked (every 2 s)
+    void PaintBox1Paint(QPainter& painter, const QRegion& area); // the clock needs painting
+    void PaintBox1MouseDown(Qt::MouseButton button, int x, int y); // a button pressed on the clock
+    void PaintBox1MouseMove(int x, int y); // the pointer moved over the clock
+    void PaintBox1MouseUp(Qt::MouseButton button, int x, int y); // a button released over the clock
+    void PaintBox1MouseEnter(); // the pointer came over the clock
+    void PaintBox1MouseLeave(); // the pointer left the clock
+    void Alarme1Click(); // menu "Alarme"
+    void ListeClick(); // menu "Liste alarmes"
+    void Plagehoraire1Click(); // menu "Plage horaire"
+    void Listeplages1Click(); // menu "Liste plages"
+    void Options1Click(); // menu "Options"
+    void Reduire1Click(); // menu "Réduire"
+    void Quitter1Click(); // menu "Quitter"
+    void AppliOnrestore(); // the minimised clock was restored
     void buildPopupMenu();
     void showFrame(const QDateTime& now);
     // Tells screen readers the time the clock shows, once per new minute.

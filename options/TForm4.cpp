@@ -8,6 +8,7 @@
 #include "platform/ShapeWidget.h"
 #include "platform/SystemSound.h"
 #include "state/ClockState.h"
+#include "state/SettingsChanges.h"
 #include "ui_TForm4.h"
 
 #include <QButtonGroup>
@@ -169,7 +170,7 @@ OptionsChoice TForm4::choice() const
 
 void TForm4::Couleurclick(ShapeWidget* panel)
 {
-    ++state_.SettingsChangeCount;
+    CountSettingsChange(state_);
     const Colour preset = panel->brushColour();
     const std::optional<QColor> answer = chooseColour_(QColor::fromRgb(ResolveColour(preset)));
     // A cancelled chooser keeps the colour as it was, system colour codes included.
@@ -185,14 +186,14 @@ void TForm4::Button1Click()
     const bool framed = framePicture_ && framePicture_();
     if (!framed)
         selectFaceKind(0);
-    ++state_.SettingsChangeCount;
+    CountSettingsChange(state_);
 }
 
 void TForm4::RadioGroup1Click(int)
 {
     // Counted so that switching the face kind alone is offered for saving.
     if (!selectingFaceKind_)
-        ++state_.SettingsChangeCount;
+        CountSettingsChange(state_);
 }
 
 void TForm4::RadioGroup2Click(int item)
@@ -200,7 +201,7 @@ void TForm4::RadioGroup2Click(int item)
     if (item == NoSound || item == SpeakerBeep)
         state_.ClockSettings.WAV.clear();
     showChosenSoundFile();
-    ++state_.SettingsChangeCount;
+    CountSettingsChange(state_);
 }
 
 void TForm4::Button2Click()
@@ -222,12 +223,12 @@ void TForm4::Button3Click()
     if (settings.WAV.isEmpty())
         SelectItem(radioGroup2_, SpeakerBeep);
     showChosenSoundFile();
-    ++state_.SettingsChangeCount;
+    CountSettingsChange(state_);
 }
 
 void TForm4::RadioGroup3Click()
 {
-    ++state_.SettingsChangeCount;
+    CountSettingsChange(state_);
 }
 
 void TForm4::sizeTextEdited()
@@ -240,7 +241,7 @@ void TForm4::sizeTextEdited()
 
 void TForm4::SpinEdit1Change()
 {
-    ++state_.SettingsChangeCount;
+    CountSettingsChange(state_);
 }
 
 void TForm4::trckbr1Change(int position)

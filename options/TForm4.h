@@ -26,7 +26,7 @@ class SoundDevice;
 
 // The options dialog: diameter, colours, face kind, opacity, date position
 // and alarm sound. Its edits go to the shared settings and are counted in
-// SettingsChangeCount; the clock window applies them.
+// SettingsChangeCount (CountSettingsChange); the clock window applies them.
 class TForm4 : public ActivatingDialog {
     Q_OBJECT
 public:
@@ -60,22 +60,22 @@ signals:
     void applyRequested();
 
 protected:
-    void FormActivate() override;
+    void FormActivate() override; // the dialog opened ("Options")
 
 private:
     void connectControls();
-    void FormCreate();
-    void Couleurclick(ShapeWidget* swatch);
-    void Button1Click();
-    void RadioGroup1Click(int item);
-    void RadioGroup2Click(int item);
-    void Button2Click();
-    void Button3Click();
-    void RadioGroup3Click();
-    void sizeTextEdited();
-    void SpinEdit1Change();
-    void trckbr1Change(int position);
-    void BttesterClick();
+    void FormCreate(); // the program started (the dialog is made once)
+    void Couleurclick(ShapeWidget* swatch); // a colour square of "Couleurs" clicked
+    void Button1Click(); // the folder button of "Cadran" pressed (choose a picture)
+    void RadioGroup1Click(int item); // "Dégradé" or "Bmp Jpeg" picked
+    void RadioGroup2Click(int item); // "Aucun son", "Bip haut parleur" or "Fichier .Wav" picked
+    void Button2Click(); // the play button of "Alarme" pressed (hear the sound)
+    void Button3Click(); // the folder button of "Alarme" pressed (choose a WAV file)
+    void RadioGroup3Click(); // an "Affichage date" position picked
+    void sizeTextEdited(); // the "Dimension" text typed in or stepped
+    void SpinEdit1Change(); // the "Dimension" changed
+    void trckbr1Change(int position); // the opacity slider moved
+    void BttesterClick(); // "Tester" pressed
     void selectFaceKind(int item);
     void showChosenSoundFile();
     ShapeWidget* swatch(int number) const;

@@ -29,12 +29,12 @@ public:
     ~TForm7() override;
 
 private:
-    void FormActivate() override;
+    void FormActivate() override; // the editor opened ("Plage horaire")
     void ShowStartTime();
     void ShowEndTime();
-    void Shape1MouseDown(ShapeWidget* sender);
+    void Shape1MouseDown(ShapeWidget* sender); // a "Code couleur" square clicked
     // Runs one step on the range being edited and shows both times again.
-    void step(void (*stepper)(TimeRange&));
+    void step(void (*stepper)(TimeRange&)); // an arrow beside "Heure début" or "Heure Fin" pressed
     TimeRange* editedRange();
 
     std::unique_ptr<Ui::TForm7> ui;

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and starts the clock.
+# Installs what is missing, builds the program and the plugins it loads (no
+# tests, no benchmarks), and starts the clock.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
-scripts/build.sh
+scripts/build.sh vexlo_program
 exec build/vexlo

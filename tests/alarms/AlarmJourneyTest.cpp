@@ -1,5 +1,6 @@
 // An alarm made, listed and deleted in the real program, as a user does it.
 
+#include "support/FormGeometry.h"
 #include "support/RealClock.h"
 
 namespace vexlo {
@@ -30,6 +31,7 @@ TEST_F(AlarmJourney, AlarmMadeInTheEditorIsListedAndDeleted)
     const QString editor = waitForDialog(QStringLiteral("Vexlo Alarme"));
     ASSERT_FALSE(editor.isEmpty()) << "the alarm editor did not open";
     const QPoint e = windowGeometry(editor).topLeft();
+    const FormGeometry editorForm("alarms/TForm2.ui");
 
     // The clock goes on while the editor is open.
     const QRect clockArea(geometry().topLeft(), QSize(180, 180));
@@ -38,25 +40,27 @@ TEST_F(AlarmJourney, AlarmMadeInTheEditorIsListedAndDeleted)
 
     // Two hours later than proposed, so that the alarm stays to come; blue;
     // a description.
-    clickAt(e + QPoint(79 + 9, 57 + 5));
-    clickAt(e + QPoint(79 + 9, 57 + 5));
-    clickAt(e + QPoint(268 + 10, 96 + 10));
-    const QRect timeBox(e + QPoint(96, 56), QSize(52, 22));
-    EXPECT_TRUE(waitUntil([&] { return countOnScreen(timeBox, Blue) > 52 * 22 / 2; }))
+    clickAt(e + editorForm.upperHalf("SpinH"));
+    clickAt(e + editorForm.upperHalf("SpinH"));
+    clickAt(e + editorForm.centre("Shape8"));
+    const QRect timeBox = editorForm.rect("Edit1").translated(e);
+    EXPECT_TRUE(waitUntil([&] { return countOnScreen(timeBox, Blue) > timeBox.width() * timeBox.height() / 2; }))
         << "the time did not turn blue";
-    clickAt(e + QPoint(28 + 150, 160 + 11));
+    clickAt(e + editorForm.centre("Edit2"));
     type(QStringLiteral("Dentiste"));
-    clickAt(e + QPoint(212 + 46, 220 + 16));
+    clickAt(e + editorForm.centre("BitBtn4")); // OK
     ASSERT_TRUE(waitUntilClosed(editor)) << "OK did not close the editor";
 
     chooseMenuItem(ClockMenu::ListeAlarmes);
     const QString list = waitForDialog(QStringLiteral("Vexlo"));
     ASSERT_FALSE(list.isEmpty()) << "the alarm list did not open";
     const QPoint l = windowGeometry(list).topLeft();
+    const FormGeometry listForm("alarms/TForm3.ui");
 
     // The first row: a blue colour frame and dark text in every column.
-    const QRect firstRow(l + QPoint(0, 45), QSize(456, 21));
-    const QRect frameArea(l + QPoint(88, 45), QSize(70, 21));
+    const QRect rows = listForm.rect("ListBox1").translated(l);
+    const QRect firstRow(rows.topLeft(), QSize(rows.width(), 21));
+    const QRect frameArea(rows.topLeft() + QPoint(88, 0), QSize(70, 21));
     EXPECT_TRUE(waitUntil([&] { return countOnScreen(frameArea, Blue) > 100; })) << "no blue frame in the list";
     const QImage row = grabScreen(firstRow);
     for (const auto& [from, to] : {std::pair{4, 50}, std::pair{50, 90}, std::pair{160, 220}}) {
@@ -68,11 +72,11 @@ TEST_F(AlarmJourney, AlarmMadeInTheEditorIsListedAndDeleted)
     }
 
     // Select the row, delete it: the list is empty again.
-    clickAt(l + QPoint(300, 45 + 10));
-    clickAt(l + QPoint(6 + 85, 228 + 10));
+    clickAt(rows.topLeft() + QPoint(300, 10));
+    clickAt(l + listForm.centre("Button1")); // "Supprimer ligne sélectionnée"
     EXPECT_TRUE(waitUntil([&] { return countOnScreen(frameArea, Blue) == 0; })) << "the row was not deleted";
 
-    clickAt(l + QPoint(316 + 42, 224 + 14));
+    clickAt(l + listForm.centre("BitBtn1")); // OK
     EXPECT_TRUE(waitUntilClosed(list));
 }
 

@@ -3,6 +3,7 @@
 
 #include "app/ClockSettings.h"
 #include "install/InstalledProgram.h"
+#include "support/FormGeometry.h"
 #include "support/RealClock.h"
 
 #include <QDir>
@@ -130,8 +131,8 @@ TEST_F(InstalledClock, SizeChangedInTheOptionsOfAReadOnlyProgramIsKeptInTheUsers
     chooseMenuItem(ClockMenu::Options);
     const QString options = waitForDialog(QStringLiteral("Vexlo Options de l'horloge"));
     ASSERT_FALSE(options.isEmpty()) << "the options dialog did not open";
-    // The middle of the size box in the dialog's client area.
-    clickIn(options, QPoint(12 + 88 + 20, 8 + 15 + 13));
+    // The size box's text, where the form places it.
+    clickIn(options, FormGeometry("options/TForm4.ui").leftThird("SpinEdit1"));
     key(QStringLiteral("ctrl+a"));
     type(QStringLiteral("240"));
     key(QStringLiteral("Return"));

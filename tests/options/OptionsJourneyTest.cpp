@@ -1,6 +1,7 @@
 // The options and the framing dialog as a person uses them: the real program
 // in a real X server, driven with the mouse and the keyboard.
 
+#include "support/FormGeometry.h"
 #include "support/RealClock.h"
 
 #include <QRegularExpression>
@@ -12,20 +13,23 @@ namespace {
 
 using namespace vexlo::testing;
 
-// Places of controls in their dialogs' client areas.
-const QPoint SizeBox(12 + 88 + 20, 8 + 15 + 13);
-const QPoint PictureButton(12 + 97 + 20, 8 + 86 + 11);
-const QPoint FirstFile(8 + 40, 168 + 8);
-const QPoint FramingOk(300 + 42, 260 + 16);
-const QPoint Fermer(328 + 46, 292 + 16);
-const QPoint CircleSizeUp(336 + 8, 208 + 5);
-// The preview of an 800 x 600 picture lies at (8, 26) in its panel at (204, 8).
-const QPoint PreviewOrigin(204 + 8, 8 + 26);
-
 const QString OptionsTitle = QStringLiteral("Vexlo Options de l'horloge");
 
 class OptionsJourney : public RealClock {
 protected:
+    // Places of controls in their dialogs' client areas, as the forms place them.
+    const FormGeometry OptionsForm{"options/TForm4.ui"};
+    const FormGeometry FramingForm{"options/TForm6.ui"};
+    const QPoint SizeBox = OptionsForm.leftThird("SpinEdit1");
+    const QPoint PictureButton = OptionsForm.centre("Button1");
+    const QPoint Fermer = OptionsForm.centre("BitBtn1");
+    // The first line of the file list.
+    const QPoint FirstFile = FramingForm.rect("FileListBox1").topLeft() + QPoint(40, 8);
+    const QPoint FramingOk = FramingForm.centre("BitBtn1");
+    const QPoint CircleSizeUp = FramingForm.upperHalf("SpinButton1");
+    // The preview of an 800 x 600 picture lies at (8, 26) in its panel.
+    const QPoint PreviewOrigin = FramingForm.rect("Panel1").topLeft() + QPoint(8, 26);
+
     void SetUp() override { ASSERT_EQ(QGuiApplication::primaryScreen()->geometry(), QRect(0, 0, 1920, 1080)); }
 
     QString openOptions()

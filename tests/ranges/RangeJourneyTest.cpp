@@ -1,6 +1,7 @@
 // Time ranges in the real program: added from the menu, drawn on the dial,
 // deleted from the list while the list is open.
 
+#include "support/FormGeometry.h"
 #include "support/RealClock.h"
 
 #include <QElapsedTimer>
@@ -63,8 +64,9 @@ TEST_F(RangeJourney, ARangeAddedFromTheMenuIsDrawnAndGoesWhenDeletedFromTheList)
     ASSERT_FALSE(editor.isEmpty());
     const QPoint e = windowGeometry(editor).topLeft();
     EXPECT_EQ(e, QPoint(200, 108));
-    clickAt(e + QPoint(119 + 19 * 5 + 11, 110)); // the lime swatch
-    clickAt(e + QPoint(173 + 46, 168 + 14));    // OK
+    const FormGeometry editorForm("ranges/TForm7.ui");
+    clickAt(e + editorForm.centre("Shape6")); // the lime swatch
+    clickAt(e + editorForm.centre("BitBtn4")); // OK
     ASSERT_TRUE(waitUntilClosed(editor)) << "the editor stayed open";
 
     // Two arcs of a third of the dial, with their strokes.
@@ -74,17 +76,18 @@ TEST_F(RangeJourney, ARangeAddedFromTheMenuIsDrawnAndGoesWhenDeletedFromTheList)
     ASSERT_FALSE(list.isEmpty());
     const QPoint l = windowGeometry(list).topLeft();
     EXPECT_EQ(l, QPoint(256, 130));
-    EXPECT_EQ(grabScreen(QRect(l + QPoint(236 + 12, 52 + 12), QSize(1, 1))).pixel(0, 0), Lime)
+    const FormGeometry listForm("ranges/TForm8.ui");
+    EXPECT_EQ(grabScreen(QRect(l + listForm.centre("Panel2"), QSize(1, 1))).pixel(0, 0), Lime)
         << "row 1's colour box";
 
     QElapsedTimer sinceDelete;
-    clickAt(l + QPoint(276 + 36, 52 + 12)); // row 1's "Supprimer"
+    clickAt(l + listForm.centre("Button1")); // row 1's "Supprimer"
     sinceDelete.start();
     ASSERT_TRUE(waitUntil([&] { return onDial(Lime) == 0; }, 15000, 50)) << "the arc stayed on the dial";
     std::cout << "[ figure ] arc gone " << sinceDelete.elapsed() << " ms after the click" << std::endl;
     EXPECT_TRUE(visibleWindows(clock.processId()).contains(list)) << "the list closed by itself";
 
-    clickAt(l + QPoint(142 + 38, 196 + 16)); // OK
+    clickAt(l + listForm.centre("BitBtn1")); // OK
     EXPECT_TRUE(waitUntilClosed(list));
     EXPECT_EQ(clock.state(), QProcess::Running);
 }
