@@ -10,6 +10,7 @@
 #include "app/TickDelay.h"
 #include "options/ApplyOptions.h"
 #include "options/TForm4.h"
+#include "platform/Canvas.h"
 #include "platform/ErrorReportingApplication.h"
 #include "platform/MessageBoxes.h"
 #include "platform/Now.h"
@@ -128,7 +129,7 @@ void TForm1::shapeWindow(int size, int side, const QPoint& topLeft)
 {
     setFixedSize(side, side);
     move(topLeft);
-    setMask(QRegion(0, 0, size, size, QRegion::Ellipse));
+    setMask(EllipseRegion(0, 0, size, size));
     ui->PaintBox1->setGeometry(0, 0, size, size);
 }
 

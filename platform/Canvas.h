@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QPoint>
 #include <QRect>
+#include <QRegion>
 #include <QString>
 
 #include <vector>
@@ -35,6 +36,11 @@ QRgb ResolveColour(Colour colour, const PaletteTable* palette = nullptr);
 // - StretchDraw blends neighbouring pixels, or, in the colour-on-colour
 //   mode, keeps whole pixels and drops the rows and columns that do not fit.
 // Nothing is antialiased.
+// The pixels Canvas::Ellipse covers for the box with a pen of width 1, the
+// outline and all inside it, as a region: the disc a window of that box
+// shows. Its extents are the whole box.
+QRegion EllipseRegion(int x1, int y1, int x2, int y2);
+
 class Canvas {
 public:
     enum class StretchMode { Halftone, ColorOnColor };
