@@ -18,6 +18,7 @@ const QPoint PictureButton(12 + 97 + 20, 8 + 86 + 11);
 const QPoint FirstFile(8 + 40, 168 + 8);
 const QPoint FramingOk(300 + 42, 260 + 16);
 const QPoint Fermer(328 + 46, 292 + 16);
+const QPoint Tester(176 + 48, 292 + 16);
 const QPoint CircleSizeUp(336 + 8, 208 + 5);
 // The preview of an 800 x 600 picture lies at (8, 26) in its panel at (204, 8).
 const QPoint PreviewOrigin(204 + 8, 8 + 26);
@@ -77,6 +78,30 @@ protected:
         return count;
     }
 };
+
+TEST_F(OptionsJourney, SizeTypedOutsideTheOfferedSizesIsHeldToTheNearestOne)
+{
+    startClock();
+    ASSERT_EQ(geometry(), QRect(1704, 864, 184, 184));
+
+    const QString options = openOptions();
+    ASSERT_FALSE(options.isEmpty());
+    // Too small, the box left with Tab, then "Tester": the smallest size.
+    clickIn(options, SizeBox);
+    key(QStringLiteral("ctrl+a"));
+    type(QStringLiteral("25"));
+    key(QStringLiteral("Tab"));
+    clickIn(options, Tester);
+    waitForClockGeometry(QRect(1704, 864, 128, 128));
+
+    // Too large, then Enter: the largest size, and the dialog closes.
+    clickIn(options, SizeBox);
+    key(QStringLiteral("ctrl+a"));
+    type(QStringLiteral("400"));
+    key(QStringLiteral("Return"));
+    EXPECT_TRUE(waitUntilClosed(options));
+    waitForClockGeometry(QRect(1704, 864, 368, 368));
+}
 
 TEST_F(OptionsJourney, ANewSizeKeepsTheTopLeftCornerIsSavedAndComesBackAtTheNextStart)
 {
