@@ -119,13 +119,14 @@ TEST_F(AlarmJourney, AlarmAtATimeTheClocksSkipShowsInTheTitleAndWaitsForThreeOCl
     setClock(QDateTime(QDate(2024, 3, 31), QTime(0, 59, 50), Qt::UTC));
     QElapsedTimer moved;
     moved.start();
-    EXPECT_TRUE(waitForDialog(NotificationTitle, 6000).isEmpty()) << "the alarm fired before 03:00";
     EXPECT_EQ(windowTitle(window), QStringLiteral("Quarn 2h59"));
+    // Measured on the test's own clock: on a busy machine the polling of
+    // the windows takes longer than its steps say.
     const QString notification = waitForDialog(NotificationTitle, 60000);
     ASSERT_FALSE(notification.isEmpty()) << "the notification did not appear at 03:00";
     // The offset is written in whole seconds: the program's clock may run up
     // to a second ahead of the moment asked for.
-    EXPECT_GE(moved.elapsed(), 9000);
+    EXPECT_GE(moved.elapsed(), 9000) << "the alarm fired before 03:00";
     key(QStringLiteral("Return"));
     EXPECT_TRUE(waitUntilClosed(notification));
     EXPECT_TRUE(waitUntil([&] { return windowTitle(window) == QStringLiteral("Quarn"); }, 10000, 100))
