@@ -2,6 +2,7 @@
 
 #include "alarms/AlarmTexts.h"
 #include "platform/Now.h"
+#include "platform/WallClock.h"
 #include "state/AlarmStore.h"
 #include "state/ClockState.h"
 #include "state/Talarm.h"
@@ -10,7 +11,9 @@ namespace vexlo {
 
 namespace {
 
-constexpr qint64 MarkerHorizonSeconds = 6 * 3600;
+// Six hours of the wall clock, not of elapsed time: on the nights the clocks
+// change the two differ by an hour.
+constexpr qint64 MarkerHorizonMSecs = 6 * 3600 * 1000;
 
 // The index the fired line holds now: its own row unless the store changed
 // while the notification waited, then wherever it went, or -1.
@@ -50,13 +53,14 @@ void CollectUpcomingAlarmMarkers(const AlarmStore& store, Talarm& scan, const QD
                                  UpcomingAlarmMarkerList& markers)
 {
     markers.MarkerCount = 0;
-    const QDateTime limit = now.addSecs(MarkerHorizonSeconds);
+    const qint64 from = WallClockMSecs(now);
+    const qint64 limit = from + MarkerHorizonMSecs;
     const int n = store.count();
     for (int i = 0; i < n && markers.MarkerCount < UpcomingAlarmMarkerList::Capacity; ++i) {
         if (!scan.FromLine(store.line(i)) || !scan.Active)
             continue;
-        const QDateTime t = scan.TriggerMoment();
-        if (t < now || t > limit)
+        const qint64 t = scan.TriggerWallClock();
+        if (t < from || t > limit)
             continue;
         AlarmMarker& marker = markers.Markers[static_cast<std::size_t>(markers.MarkerCount++)];
         marker.MarkerHour = scan.Hour;
@@ -73,7 +77,7 @@ void FireDueAlarms(AlarmStore& store, Talarm& scan, AlarmNotification& notificat
     for (int i = 0; i < n && i < store.count(); ++i) {
         if (!scan.FromLine(store.line(i)) || !scan.Active)
             continue;
-        if (Now::current() >= scan.TriggerMoment())
+        if (WallClockMSecs(Now::current()) >= scan.TriggerWallClock())
             fire(store, scan, i, notification);
     }
 }

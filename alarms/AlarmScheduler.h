@@ -31,13 +31,13 @@ public:
 };
 
 // Markers of the active alarms whose trigger moment lies within now .. now +
-// six hours, both ends included: at most eight, in the store's order. Lines
+// six hours, both ends included, read off the wall clock (WallClockMSecs): at most eight, in the store's order. Lines
 // that do not read back are passed over.
 void CollectUpcomingAlarmMarkers(const AlarmStore& store, Talarm& scan, const QDateTime& now,
                                  UpcomingAlarmMarkerList& markers);
 
-// Fires, in store order, every active alarm whose trigger moment has come by
-// Now::current(), asked afresh for each line since a notification may wait
+// Fires, in store order, every active alarm whose trigger moment the wall
+// clock has reached by Now::current(), asked afresh for each line since a notification may wait
 // minutes. A fired line stays at its row, inactive; a repeat replaces it with
 // a new active line without warning.
 void FireDueAlarms(AlarmStore& store, Talarm& scan, AlarmNotification& notification);

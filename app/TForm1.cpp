@@ -11,6 +11,7 @@
 #include "app/TickDelay.h"
 #include "options/ApplyOptions.h"
 #include "options/TForm4.h"
+#include "platform/Canvas.h"
 #include "platform/ErrorReportingApplication.h"
 #include "platform/MessageBoxes.h"
 #include "platform/Now.h"
@@ -162,7 +163,7 @@ void TForm1::shapeWindow(int size, int side, const QPoint& topLeft)
     // region a pixel wider than the disc keeps the soft edge whole while the
     // compositor's shadow follows the round shape rather than the square.
     if (regionShaped() || nativeWayland())
-        setMask(QRegion(0, 0, size, size, QRegion::Ellipse));
+        setMask(EllipseRegion(0, 0, size, size));
     else
         setMask(QRegion(-1, -1, size + 2, size + 2, QRegion::Ellipse));
     ui->PaintBox1->setGeometry(0, 0, size, size);

@@ -251,6 +251,8 @@ void TForm4::trckbr1Change(int position)
 
 void TForm4::BttesterClick()
 {
+    // The box shows the size tried even when the click left it the focus.
+    ui->SpinEdit1->interpretText();
     emit applyRequested();
 }
 

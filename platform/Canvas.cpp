@@ -113,6 +113,18 @@ double ccwDelta(double from, double to)
 
 } // namespace
 
+QRegion EllipseRegion(int x1, int y1, int x2, int y2)
+{
+    std::vector<QRect> rows;
+    forEachOutlineRow(EllipseShape::fromBox(x1, y1, x2, y2), 1, [&](const OutlineRow& r) {
+        rows.emplace_back(QPoint(r.outerFirst, r.y), QPoint(r.outerLast, r.y));
+    });
+    QRegion region;
+    // One band per row, top to bottom: the order setRects asks for.
+    region.setRects(rows.data(), static_cast<int>(rows.size()));
+    return region;
+}
+
 Canvas::Canvas(QImage& target) : target_(target), palette_(&defaultPalette())
 {
     refreshBits();

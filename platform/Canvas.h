@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QPoint>
 #include <QRect>
+#include <QRegion>
 #include <QString>
 
 #include <vector>
@@ -41,6 +42,7 @@ QRgb ResolveColour(Colour colour, const PaletteTable* palette = nullptr);
 // font stays in logical pixels and is drawn at the image's own pixels: lines,
 // ellipses and text get the finer steps, not bigger ones. TakeTouched then
 // answers in the image's pixels.
+
 class Canvas {
 public:
     enum class StretchMode { Halftone, ColorOnColor };
@@ -154,5 +156,10 @@ private:
     int touchedRight_ = -1;
     int touchedBottom_ = -1;
 };
+
+// The pixels Canvas::Ellipse covers for the box with a pen of width 1, the
+// outline and all inside it, as a region: the disc a window of that box
+// shows. Its extents are the whole box.
+QRegion EllipseRegion(int x1, int y1, int x2, int y2);
 
 } // namespace vexlo

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/DateLocale.h"
 #include "platform/PaletteTable.h"
 #include "state/ClockSettingsRecord.h"
 #include "state/DialTables.h"
@@ -61,7 +62,7 @@ struct ClockState {
     TimeRangeList TimeRangeTable;
 
     // Day and month names for the texts the clock builds.
-    QLocale Locale = QLocale::system();
+    QLocale Locale = DateNamesLocale();
 };
 
 } // namespace vexlo

@@ -1,8 +1,10 @@
 #include "state/Talarm.h"
 
 #include "platform/TextLength.h"
+#include "platform/WallClock.h"
 
 #include <array>
+#include <utility>
 
 namespace vexlo {
 
@@ -102,11 +104,15 @@ bool Talarm::FromLine(const QString& line)
     return true;
 }
 
-QDateTime Talarm::TriggerMoment() const
+namespace {
+
+// The date and time of day of the alarm's minute less the warning, which
+// borrows at most one hour.
+std::pair<QDate, QTime> triggerDateTime(const Talarm& alarm)
 {
-    QDate d(Year, Month, Day);
-    int h = Hour;
-    int m = static_cast<int>(Minute) - WarningMinutes;
+    QDate d(alarm.Year, alarm.Month, alarm.Day);
+    int h = alarm.Hour;
+    int m = static_cast<int>(alarm.Minute) - alarm.WarningMinutes;
     if (m < 0) {
         m += 60;
         if (--h < 0) {
@@ -114,7 +120,21 @@ QDateTime Talarm::TriggerMoment() const
             d = d.addDays(-1);
         }
     }
-    return QDateTime(d, QTime(h, m));
+    return {d, QTime(h, m)};
+}
+
+} // namespace
+
+QDateTime Talarm::TriggerMoment() const
+{
+    const auto [d, t] = triggerDateTime(*this);
+    return QDateTime(d, t);
+}
+
+qint64 Talarm::TriggerWallClock() const
+{
+    const auto [d, t] = triggerDateTime(*this);
+    return WallClockMSecs(d, t);
 }
 
 void Talarm::AddMinutes(std::uint16_t n)

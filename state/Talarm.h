@@ -51,6 +51,10 @@ public:
     bool FromLine(const QString& line);
     // The local moment the alarm fires: its minute less the warning.
     QDateTime TriggerMoment() const;
+    // The same date and time of day as a wall-clock count (WallClockMSecs),
+    // which exists on every night: a time the clocks skip is no invalid
+    // moment, only one that the next tick's time is not before.
+    qint64 TriggerWallClock() const;
     // Moves date and time n minutes forward, n from 0 to 60.
     void AddMinutes(std::uint16_t n);
 };

@@ -3,6 +3,8 @@
 #include "support/FormGeometry.h"
 #include "support/RealClock.h"
 
+#include <QElapsedTimer>
+
 namespace vexlo {
 namespace {
 
@@ -22,6 +24,9 @@ int countOnScreen(const QRect& area, QRgb colour)
 constexpr QRgb Blue = qRgb(0, 0, 255);
 
 class AlarmJourney : public RealClock {};
+
+// As xdotool reports it, without the caption's leading spaces.
+const QString NotificationTitle = QStringLiteral("ALARME !");
 
 TEST_F(AlarmJourney, AlarmMadeInTheEditorIsListedAndDeleted)
 {
@@ -78,6 +83,58 @@ TEST_F(AlarmJourney, AlarmMadeInTheEditorIsListedAndDeleted)
 
     clickAt(l + listForm.centre("BitBtn1")); // OK
     EXPECT_TRUE(waitUntilClosed(list));
+}
+
+// The night the clocks go forward in Paris: 02:59 does not exist on the
+// wall clock, which goes from 01:59:59 CET to 03:00:00 CEST.
+TEST_F(AlarmJourney, AlarmAtATimeTheClocksSkipShowsInTheTitleAndWaitsForThreeOClock)
+{
+    // The program's clock is the real one moved by an offset that faketime
+    // reads from a file at every reading, so the test can move it on.
+    const QString offsetFile = dir.filePath(QStringLiteral("faketime.rc"));
+    const auto setClock = [&](const QDateTime& utc) {
+        const qint64 offset = utc.toSecsSinceEpoch() - QDateTime::currentSecsSinceEpoch();
+        writeWholeFile(offsetFile, (offset < 0 ? QByteArray() : QByteArray("+")) + QByteArray::number(offset) + "\n");
+    };
+    setClock(QDateTime(QDate(2024, 3, 30), QTime(23, 58, 30), Qt::UTC)); // 00:58:30 CET
+    extraEnvironment.insert(QStringLiteral("TZ"), QStringLiteral("Europe/Paris"));
+    extraEnvironment.insert(QStringLiteral("LD_PRELOAD"), fakeTimeLibrary());
+    extraEnvironment.insert(QStringLiteral("FAKETIME_TIMESTAMP_FILE"), offsetFile);
+    extraEnvironment.insert(QStringLiteral("FAKETIME_NO_CACHE"), QStringLiteral("1"));
+    // The timers keep the real pace when the clock is moved.
+    extraEnvironment.insert(QStringLiteral("FAKETIME_DONT_FAKE_MONOTONIC"), QStringLiteral("1"));
+    startClock();
+
+    // The editor proposes 00:59; two hours later with the hour's up arrow.
+    chooseMenuItem(ClockMenu::Alarme);
+    const QString editor = waitForDialog(QStringLiteral("Vexlo Alarme"));
+    ASSERT_FALSE(editor.isEmpty()) << "the alarm editor did not open";
+    const QPoint e = windowGeometry(editor).topLeft();
+    clickAt(e + QPoint(79 + 9, 57 + 5));
+    clickAt(e + QPoint(79 + 9, 57 + 5));
+    key(QStringLiteral("Return"));
+    ASSERT_TRUE(waitUntilClosed(editor));
+    EXPECT_TRUE(waitUntil([&] { return windowTitle(window) == QStringLiteral("Quarn 2h59"); }, 10000, 100))
+        << windowTitle(window).toStdString();
+    // Several ticks of the alarm timer go by without a notification.
+    EXPECT_TRUE(waitForDialog(NotificationTitle, 7000).isEmpty()) << "the alarm fired two hours early";
+
+    // Ten seconds before the change.
+    setClock(QDateTime(QDate(2024, 3, 31), QTime(0, 59, 50), Qt::UTC));
+    QElapsedTimer moved;
+    moved.start();
+    EXPECT_EQ(windowTitle(window), QStringLiteral("Quarn 2h59"));
+    // Measured on the test's own clock: on a busy machine the polling of
+    // the windows takes longer than its steps say.
+    const QString notification = waitForDialog(NotificationTitle, 60000);
+    ASSERT_FALSE(notification.isEmpty()) << "the notification did not appear at 03:00";
+    // The offset is written in whole seconds: the program's clock may run up
+    // to a second ahead of the moment asked for.
+    EXPECT_GE(moved.elapsed(), 9000) << "the alarm fired before 03:00";
+    key(QStringLiteral("Return"));
+    EXPECT_TRUE(waitUntilClosed(notification));
+    EXPECT_TRUE(waitUntil([&] { return windowTitle(window) == QStringLiteral("Quarn"); }, 10000, 100))
+        << windowTitle(window).toStdString();
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "app/TickDelay.h"
 #include "options/TForm4.h"
 #include "platform/ErrorReportingApplication.h"
+#include "platform/Canvas.h"
 #include "platform/MessageBoxes.h"
 #include "platform/Now.h"
 #include "platform/PaintBox.h"
@@ -121,7 +122,7 @@ TEST_F(MainWindow, StartsRoundNearTheLowerRightCornerWithBothTimers)
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     EXPECT_EQ(form->size(), QSize(184, 184));
     EXPECT_EQ(form->pos(), QPoint(screen.width() - 184 - 32, screen.height() - 184 - 32));
-    EXPECT_EQ(form->mask(), QRegion(0, 0, 180, 180, QRegion::Ellipse));
+    EXPECT_EQ(form->mask(), EllipseRegion(0, 0, 180, 180));
     EXPECT_EQ(form->PaintBox1()->geometry(), QRect(0, 0, 180, 180));
     EXPECT_TRUE(form->windowFlags() & Qt::FramelessWindowHint);
     EXPECT_EQ(form->windowTitle(), ApplicationTitle());
@@ -139,7 +140,8 @@ TEST_F(MainWindow, SizeComesFromTheSettingsFile)
     writeSettings("[QUARN]\nSIZE=240\nBITMAP=/no/such/picture.jpg\n");
     open();
     EXPECT_EQ(form->size(), QSize(244, 244));
-    EXPECT_EQ(form->mask(), QRegion(0, 0, 240, 240, QRegion::Ellipse));
+    EXPECT_EQ(form->mask(), EllipseRegion(0, 0, 240, 240));
+    EXPECT_EQ(form->mask().boundingRect(), QRect(0, 0, 240, 240));
     // The picture cannot be found: the user is told and the gradient face is used.
     EXPECT_EQ(errors, QStringList{QStringLiteral("Impossible de trouver le fichier /no/such/picture.jpg")});
     EXPECT_TRUE(form->state().ClockSettings.BITMAP.isEmpty());

@@ -1,6 +1,7 @@
 #include "app/ClockWindows.h"
 #include "options/ApplyOptions.h"
 #include "options/TForm4.h"
+#include "platform/Canvas.h"
 #include "platform/MessageBoxes.h"
 #include "platform/PaintBox.h"
 #include "support/ClockFixture.h"
@@ -102,7 +103,7 @@ protected:
     void expectClockOfSize(int size, QPoint topLeft) const
     {
         EXPECT_EQ(clock().geometry(), QRect(topLeft, QSize(size + 8, size + 8)));
-        EXPECT_EQ(clock().mask(), QRegion(0, 0, size, size, QRegion::Ellipse));
+        EXPECT_EQ(clock().mask(), EllipseRegion(0, 0, size, size));
         EXPECT_EQ(clock().PaintBox1()->geometry(), QRect(0, 0, size, size));
         EXPECT_EQ(state().ClockSettings.SIZE, size);
         EXPECT_EQ(state().FaceBitmap.size(), QSize(size, size));

@@ -5,6 +5,7 @@
 #include "support/ClockFixture.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -355,6 +356,63 @@ TEST_F(OptionsDialog, TheSizeBoxStepsByTenWithinTheOfferedSizesAndTakesThreeDigi
     sizeBox()->selectAll();
     QTest::keyClicks(sizeBox(), QStringLiteral("2500"));
     EXPECT_EQ(dialog->choice().sizeText.size(), 3);
+}
+
+TEST_F(OptionsDialog, TheSizeBoxTakesAnyDigitsAndHoldsTheTypedNumberWithinTheOfferedSizes)
+{
+    struct Typed {
+        const char* text;
+        const char* shown; // while typing: three digits at most
+        int held;
+    };
+    const Typed typed[] = {
+        {"25", "25", 120},    {"50", "50", 120},     {"400", "400", 360}, {"9999", "999", 360},
+        {"", "", 120},        {"0", "0", 120},       {"36", "36", 120},   {"240", "240", 240},
+        {"120", "120", 120},  {"360", "360", 360},   {"12a5", "125", 125},
+    };
+    struct Way {
+        const char* name;
+        std::function<void(OptionsDialog&)> take;
+    };
+    const Way ways[] = {
+        {"the box loses the focus", [](OptionsDialog& t) { t.sizeBox()->clearFocus(); }},
+        {"Enter", [](OptionsDialog& t) { QTest::keyClick(t.sizeBox(), Qt::Key_Return); }},
+        {"Tester", [](OptionsDialog& t) { t.click(QStringLiteral("Bttester")); }},
+        {"Fermer", [](OptionsDialog& t) { t.click(QStringLiteral("BitBtn1")); }},
+    };
+    create();
+    // Enter and Fermer close the dialog: it comes back, active, as the
+    // clock's menu shows it again.
+    const auto reopen = [this] {
+        dialog->show();
+        QApplication::setActiveWindow(dialog.get());
+        sizeBox()->setFocus();
+        ASSERT_TRUE(sizeBox()->hasFocus());
+    };
+    for (const Way& way : ways)
+        for (const Typed& c : typed) {
+            SCOPED_TRACE(std::string(way.name) + ", typed \"" + c.text + "\"");
+            dialog->setSizeBox(180);
+            reopen();
+            sizeBox()->selectAll();
+            QTest::keyClick(sizeBox(), Qt::Key_Delete);
+            QTest::keyClicks(sizeBox(), QString::fromLatin1(c.text));
+            EXPECT_EQ(sizeBox()->text(), QString::fromLatin1(c.shown));
+            way.take(*this);
+            EXPECT_EQ(sizeBox()->value(), c.held);
+            EXPECT_EQ(dialog->choice().sizeText, QString::number(c.held));
+        }
+    // The arrows still step by ten from the size held, within the sizes.
+    reopen();
+    sizeBox()->selectAll();
+    QTest::keyClicks(sizeBox(), QStringLiteral("400"));
+    sizeBox()->clearFocus();
+    sizeBox()->setFocus();
+    QTest::keyClick(sizeBox(), Qt::Key_Down);
+    EXPECT_EQ(sizeBox()->value(), 350);
+    QTest::keyClick(sizeBox(), Qt::Key_Up);
+    QTest::keyClick(sizeBox(), Qt::Key_Up);
+    EXPECT_EQ(sizeBox()->value(), 360);
 }
 
 } // namespace

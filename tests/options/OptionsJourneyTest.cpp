@@ -23,6 +23,7 @@ protected:
     const QPoint SizeBox = OptionsForm.leftThird("SpinEdit1");
     const QPoint PictureButton = OptionsForm.centre("Button1");
     const QPoint Fermer = OptionsForm.centre("BitBtn1");
+    const QPoint Tester = OptionsForm.centre("Bttester");
     // The first line of the file list.
     const QPoint FirstFile = FramingForm.rect("FileListBox1").topLeft() + QPoint(40, 8);
     const QPoint FramingOk = FramingForm.centre("BitBtn1");
@@ -81,6 +82,31 @@ protected:
         return count;
     }
 };
+
+TEST_F(OptionsJourney, SizeTypedOutsideTheOfferedSizesIsHeldToTheNearestOne)
+{
+    startClock();
+    ASSERT_EQ(geometry(), QRect(1704, 864, 184, 184));
+
+    const QString options = openOptions();
+    ASSERT_FALSE(options.isEmpty());
+    // Too small, the box left with Tab, then "Tester": the smallest size.
+    clickIn(options, SizeBox);
+    key(QStringLiteral("ctrl+a"));
+    type(QStringLiteral("25"));
+    key(QStringLiteral("Tab"));
+    clickIn(options, Tester);
+    waitForClockGeometry(QRect(1704, 864, 128, 128));
+
+    // Too large, then Enter: the largest size, and the dialog closes; the
+    // grown clock moves up and left just enough to stay whole on the screen.
+    clickIn(options, SizeBox);
+    key(QStringLiteral("ctrl+a"));
+    type(QStringLiteral("400"));
+    key(QStringLiteral("Return"));
+    EXPECT_TRUE(waitUntilClosed(options));
+    waitForClockGeometry(QRect(1920 - 368, 1080 - 368, 368, 368));
+}
 
 TEST_F(OptionsJourney, ANewSizeAtTheDefaultPlaceStaysWholeIsSavedAndComesBackAtTheNextStart)
 {

@@ -91,6 +91,31 @@ TEST(Canvas, FilledEllipseTakesTheBrushInsideThePen)
     EXPECT_EQ(pixelAt(s.image, 20, 20), 0xFFFFFF); // corners stay outside
 }
 
+TEST(Canvas, EllipseRegionIsTheDiscEllipseDrawsAndFillsItsWholeBox)
+{
+    // Every diameter the clock offers; the window's region is this disc.
+    for (int size = 120; size <= 360; ++size) {
+        SCOPED_TRACE(size);
+        QImage image(size, size, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        Canvas canvas(image);
+        canvas.SetPenColour(Ink);
+        canvas.SetBrushColour(Ink);
+        canvas.Ellipse(0, 0, size, size);
+        const QRegion region = EllipseRegion(0, 0, size, size);
+        ASSERT_EQ(region.boundingRect(), QRect(0, 0, size, size));
+        QImage covered(size, size, QImage::Format_RGB32);
+        covered.fill(Qt::white);
+        for (const QRect& r : region)
+            for (int y = r.top(); y <= r.bottom(); ++y)
+                for (int x = r.left(); x <= r.right(); ++x)
+                    covered.setPixel(x, y, ResolveColour(Ink));
+        EXPECT_EQ(covered, image);
+    }
+    // Anywhere, not only from the origin.
+    EXPECT_EQ(EllipseRegion(10, 20, 16, 30).boundingRect(), QRect(10, 20, 6, 10));
+}
+
 TEST(Canvas, LineToLeavesItsEndPointAndMovesThere)
 {
     Surface s;

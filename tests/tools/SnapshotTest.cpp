@@ -76,11 +76,12 @@ class SnapshotTool : public ::testing::Test {
 protected:
     QTemporaryDir dir;
 
-    int run(const QStringList& arguments, QString* errors = nullptr)
+    int run(const QStringList& arguments, QString* errors = nullptr,
+            const QString& locale = QStringLiteral("fr_FR.UTF-8"))
     {
         QProcess tool;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("LC_ALL"), QStringLiteral("fr_FR.UTF-8"));
+        env.insert(QStringLiteral("LC_ALL"), locale);
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         tool.setProcessEnvironment(env);
         tool.start(QStringLiteral(VEXLO_SNAPSHOT_PATH), arguments);
@@ -182,6 +183,21 @@ TEST_F(SnapshotTool, AtScaleTwoTheSameClockIsDrawnAtTwiceThePixelsNotDoubled)
             agreeing += same > 0;
         }
     EXPECT_GT(agreeing, compared * 9 / 10) << agreeing << " of " << compared;
+TEST_F(SnapshotTool, FaceNamesTheDayInFrenchUnderALocaleWithoutALanguage)
+{
+    // The face of each locale, on a Sunday, the date shown.
+    const auto face = [this](const QString& locale) {
+        const QString path = dir.filePath(locale + QStringLiteral(".png"));
+        EXPECT_EQ(run({"--at", "2026-12-13 10:10:30", "--out", dir.filePath("frame.png"), "--face", path}, nullptr,
+                      locale),
+                  0);
+        return QImage(path).convertToFormat(QImage::Format_RGB32);
+    };
+    const QImage french = face(QStringLiteral("fr_FR.UTF-8"));
+    ASSERT_FALSE(french.isNull());
+    EXPECT_EQ(face(QStringLiteral("C")), french);
+    EXPECT_EQ(face(QStringLiteral("POSIX")), french);
+    EXPECT_NE(face(QStringLiteral("de_DE.UTF-8")), french);
 }
 
 TEST_F(SnapshotTool, BadArgumentsExitWithStatusTwo)

@@ -1,0 +1,11 @@
+#include "platform/WallClock.h"
+
+namespace vexlo {
+
+qint64 WallClockMSecs(const QDate& date, const QTime& time)
+{
+    constexpr qint64 MSecsPerDay = 24 * 3600 * 1000;
+    return date.toJulianDay() * MSecsPerDay + time.msecsSinceStartOfDay();
+}
+
+} // namespace vexlo
