@@ -8,6 +8,7 @@
 #include "app/TForm1.h"
 #include "options/TForm4.h"
 #include "options/TForm6.h"
+#include "platform/DeferredPolish.h"
 #include "ranges/TForm7.h"
 #include "ranges/TForm8.h"
 
@@ -57,7 +58,10 @@ ClockWindows CreateClockWindows(const QString& programDirectory)
     auto* dialogWindows = new DialogWindows(*clock, clock);
     for (QWidget* dialog : std::initializer_list<QWidget*>{w.form2.get(), w.form3.get(), w.form4.get(), w.form5.get(),
                                                            w.form6.get(), w.form7.get(), w.form8.get()})
+    {
         dialogWindows->keep(*dialog);
+        DeferPolishUntilShown(*dialog);
+    }
     new ScreenChanges([clock] { clock->KeepOnScreen(); }, clock);
     if (QGuiApplication::platformName() == QLatin1String("xcb"))
         RefuseCompositorShadow(clock->winId());
