@@ -301,6 +301,7 @@ void TForm1::ApplyOptions()
     if (!dialogs_.form4)
         return;
     ApplyOptionsToClock(state_, dialogs_.form4->choice(), Now::current().date());
+    ForgetUnshownPicture(state_);
     const int size = state_.ClockSettings.SIZE;
     shapeWindow(size, AppliedWindowSide(size), pos());
     // The new face at once, rather than a blank disc until the next tick,

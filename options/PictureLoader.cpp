@@ -2,6 +2,7 @@
 
 #include "options/JpegDecoder.h"
 #include "platform/IniFile.h"
+#include "platform/PathBytes.h"
 #include "platform/RegularFile.h"
 
 #include <QDir>
@@ -54,7 +55,7 @@ bool LoadPicture(const QString& path, QImage& picture, QString& picturePath, con
         return false;
     }
     const QFileInfo info(path);
-    if (!info.exists()) {
+    if (!PathExists(path)) {
         report(QStringLiteral("Impossible de trouver le fichier ") + path);
         return false;
     }

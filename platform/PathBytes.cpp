@@ -1,5 +1,7 @@
 #include "platform/PathBytes.h"
 
+#include <sys/stat.h>
+
 namespace vexlo {
 
 namespace {
@@ -102,6 +104,12 @@ bool HoldsKeptBytes(const QString& text)
         if (isKeptByte(text, i))
             return true;
     return false;
+}
+
+bool PathExists(const QString& path)
+{
+    struct stat info {};
+    return ::stat(PathBytes(path).constData(), &info) == 0;
 }
 
 } // namespace vexlo

@@ -25,4 +25,7 @@ inline QByteArray PathBytes(const QString& path)
     return BytesFromText(path);
 }
 
+// True when something exists at the path, named by its bytes.
+bool PathExists(const QString& path);
+
 } // namespace vexlo
