@@ -11,6 +11,7 @@
 class QMenu;
 class QTimer;
 class QPainter;
+class QSessionManager;
 
 namespace Ui {
 class TForm1;
@@ -64,6 +65,19 @@ public:
     // Rebuilds window and face from the options dialog's choices.
     void ApplyOptions();
 
+    // Asked to stop from outside (a signal, the desktop): the same close as
+    // "Quitter", with its question when changes were counted.
+    void QuitRequested();
+
+    // The session is ending: when changes were counted and the session lets
+    // the program ask, the question of closing, and the save on yes; the
+    // changes are not asked about again afterwards.
+    void CommitSettings(bool interactionAllowed);
+
+    // Brings the clock before the other windows, back from the task bar if
+    // it was minimised.
+    void BringForward();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
@@ -106,6 +120,7 @@ private:
     QTimer* timer2_;
     QMenu* popupMenu1_;
     bool dragging_ = false;
+    bool closing_ = false;
     int dragStartX_ = 0;
     int dragStartY_ = 0;
 };
