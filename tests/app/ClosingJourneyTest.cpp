@@ -167,5 +167,25 @@ TEST_F(ClosingJourney, AFullDiskLeavesTheFileAsItWasShowsTheErrorAndKeepsTheCloc
     EXPECT_EQ(readSettings(), before);
 }
 
+// The X server goes away under the clock: it ends, without a crash.
+TEST_F(ClosingJourney, LosingTheXServerEndsTheClockWithoutACrash)
+{
+    QProcess server;
+    server.setProgram(QStringLiteral("Xvfb"));
+    server.setArguments({QStringLiteral(":97"), QStringLiteral("-screen"), QStringLiteral("0"),
+                         QStringLiteral("800x600x24"), QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+    server.start();
+    ASSERT_TRUE(server.waitForStarted());
+    ASSERT_TRUE(waitUntil([] { return QFile::exists(QStringLiteral("/tmp/.X11-unix/X97")); }, 20000));
+    extraEnvironment.insert(QStringLiteral("DISPLAY"), QStringLiteral(":97"));
+    launchClock();
+    QThread::msleep(2000);
+    ASSERT_EQ(clock.state(), QProcess::Running);
+    server.kill();
+    server.waitForFinished();
+    ASSERT_TRUE(clock.waitForFinished(20000));
+    EXPECT_EQ(clock.exitStatus(), QProcess::NormalExit);
+}
+
 } // namespace
 } // namespace vexlo

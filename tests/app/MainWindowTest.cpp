@@ -434,6 +434,30 @@ TEST_F(MainWindow, StoredPicturePathsSurviveASaveWhetherOrNotThePictureCouldBeSh
     ::unlink(folder + "/caf\xE9.bmp");
 }
 
+// The session ends: the question only where the session lets the program
+// ask, and only once.
+TEST_F(MainWindow, TheSessionsEndAsksToSaveCountedChangesWhenItMay)
+{
+    open();
+    form->CommitSettings(true);
+    EXPECT_EQ(questions, 0);
+
+    form->state().SettingsChangeCount = 2;
+    form->state().ClockSettings.DATE = 3;
+    form->CommitSettings(false);
+    EXPECT_EQ(questions, 0);
+    EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("VEXLO.INI"))));
+
+    answerYes = true;
+    form->CommitSettings(true);
+    EXPECT_EQ(questions, 1);
+    EXPECT_EQ(LoadClockSettings(dir.filePath(QStringLiteral("VEXLO.INI"))).DATE, 3);
+    // Closing afterwards has nothing left to ask.
+    EXPECT_TRUE(form->close());
+    EXPECT_EQ(questions, 1);
+    EXPECT_TRUE(errors.isEmpty());
+}
+
 TEST_F(MainWindow, MinimisingStopsTheFrameAndRestoringStartsIt)
 {
     open();
