@@ -365,7 +365,12 @@ void TForm1::Quitter1Click()
 
 void TForm1::QuitRequested()
 {
-    Quitter1Click();
+    // A dialog left open (the options, a list) would otherwise keep the
+    // program running once the clock is closed.
+    if (closing_)
+        return; // the question of the first request is waiting
+    if (close())
+        QCoreApplication::exit(0);
 }
 
 void TForm1::CommitSettings(bool interactionAllowed)

@@ -99,6 +99,21 @@ TEST_F(ClosingJourney, SigtermWithCountedChangesAsksAndSavesOnOui)
     EXPECT_EQ(setting("SIZE"), QStringLiteral("240"));
 }
 
+TEST_F(ClosingJourney, SigtermEndsTheProgramEvenWithADialogOpen)
+{
+    startClock();
+    chooseMenuItem(ClockMenu::Options);
+    ASSERT_FALSE(waitForDialog(OptionsTitle).isEmpty()) << "the options did not open";
+    sendSignal(SIGTERM);
+    // The options may have counted a change: then the question comes first.
+    const QString question = waitForDialog(QStringLiteral("Confirmation"), 5000);
+    if (!question.isEmpty())
+        xdotool({"key", "--window", question, "alt+n"});
+    ASSERT_TRUE(clock.waitForFinished(15000));
+    EXPECT_EQ(clock.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(clock.exitCode(), 0);
+}
+
 TEST_F(ClosingJourney, ASecondStartOnTheSameFileBringsTheClockBackAndEnds)
 {
     WindowManager windowManager;
