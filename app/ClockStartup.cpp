@@ -28,9 +28,11 @@ void PrepareClockState(ClockState& state, const SettingsLocation& location)
 bool PrepareClockFace(ClockState& state, const MessageReporter& report, const QDate& today)
 {
     state.PictureBitmap = QImage();
+    const QString stored = state.ClockSettings.BITMAP;
     // Start-up goes on with the gradient face whatever the picture did.
     const bool pictureInUse =
         LoadPictureReportingFailures(state.ClockSettings.BITMAP, state.PictureBitmap, state.ClockSettings.BITMAP, report);
+    state.UnshownPicturePath = pictureInUse ? QString() : stored;
     if (!pictureInUse) {
         state.ClockSettings.BITMAP.clear();
         state.PictureBitmap = QImage(8, 8, QImage::Format_RGB32);

@@ -20,7 +20,8 @@ void PrepareClockState(ClockState& state, const QString& settingsPath);
 
 // The start-up steps that come after: the stored picture, then the face
 // bitmaps and the first painting of the face. Answers whether a picture face
-// is shown.
+// is shown. A stored picture that cannot be shown leaves the gradient face,
+// its path kept in UnshownPicturePath for saving.
 bool PrepareClockFace(ClockState& state, const MessageReporter& report, const QDate& today);
 
 } // namespace vexlo

@@ -8,6 +8,20 @@
 
 namespace vexlo {
 
+ClockSettingsRecord SettingsToSave(const ClockState& state)
+{
+    ClockSettingsRecord settings = state.ClockSettings;
+    if (settings.BITMAP.isEmpty())
+        settings.BITMAP = state.UnshownPicturePath;
+    return settings;
+}
+
+void ForgetUnshownPicture(ClockState& state)
+{
+    if (state.ClockSettings.FOND == 0 || !state.ClockSettings.BITMAP.isEmpty())
+        state.UnshownPicturePath.clear();
+}
+
 void AskToSaveSettings(ClockState& state, const ConfirmQuestion& confirm)
 {
     if (state.SettingsChangeCount > 0)
@@ -16,7 +30,7 @@ void AskToSaveSettings(ClockState& state, const ConfirmQuestion& confirm)
     if (state.SettingsChangeCount == 1) {
         // The user's settings folder is made on the first save, never before.
         QDir().mkpath(QFileInfo(state.SettingsPath).absolutePath());
-        SaveClockSettings(state.ClockSettings, state.SettingsPath);
+        SaveClockSettings(SettingsToSave(state), state.SettingsPath);
     }
 }
 

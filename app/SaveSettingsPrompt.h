@@ -7,6 +7,16 @@
 namespace vexlo {
 
 struct ClockState;
+struct ClockSettingsRecord;
+
+// The settings as a save writes them: the clock's, with the picture that
+// could not be shown at start still named while no other was chosen.
+ClockSettingsRecord SettingsToSave(const ClockState& state);
+
+// To be called when the user has applied a choice of face: a picture that
+// could not be shown at start is no longer kept once another face or picture
+// is chosen.
+void ForgetUnshownPicture(ClockState& state);
 
 // Asks a yes/no question; true means yes.
 using ConfirmQuestion = std::function<bool(const QString& question, const QString& title)>;

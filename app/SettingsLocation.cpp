@@ -10,16 +10,22 @@ namespace vexlo {
 
 QString UserSettingsFolder(const QString& xdgConfigHome, const QString& homeFolder)
 {
-    const QString base = !xdgConfigHome.isEmpty() && QDir::isAbsolutePath(xdgConfigHome)
-                             ? xdgConfigHome
-                             : homeFolder + QStringLiteral("/.config");
+    QString base;
+    if (!xdgConfigHome.isEmpty() && QDir::isAbsolutePath(xdgConfigHome))
+        base = xdgConfigHome;
+    else if (!homeFolder.isEmpty() && QDir::isAbsolutePath(homeFolder))
+        base = homeFolder + QStringLiteral("/.config");
+    else
+        return {}; // no home to put it in: not "/.config", nor any other guess
     return QDir::cleanPath(base + QStringLiteral("/vexlo"));
 }
 
 QString UserSettingsFolder()
 {
+    // HOME itself, not QDir::homePath(), which answers "/" when it is unset.
     const QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    return UserSettingsFolder(environment.value(QStringLiteral("XDG_CONFIG_HOME")), QDir::homePath());
+    return UserSettingsFolder(environment.value(QStringLiteral("XDG_CONFIG_HOME")),
+                              environment.value(QStringLiteral("HOME")));
 }
 
 bool CanWriteSettingsFile(const QString& settingsPath)
@@ -43,6 +49,10 @@ SettingsLocation ChooseSettingsLocation(const QString& besideProgram, bool besid
 SettingsLocation SettingsLocationFor(const QString& programDirectory, const QString& userFolder)
 {
     const QString beside = SettingsFilePath(programDirectory);
+    // Without a folder of the user's the file beside the program is the only
+    // one: a save there fails with its message when it cannot be written.
+    if (userFolder.isEmpty())
+        return {beside, beside};
     return ChooseSettingsLocation(beside, CanWriteSettingsFile(beside), SettingsFilePath(userFolder));
 }
 

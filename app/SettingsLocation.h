@@ -14,6 +14,8 @@ struct SettingsLocation {
 
 // "<XDG_CONFIG_HOME>/vexlo", or "<home>/.config/vexlo" when XDG_CONFIG_HOME is
 // unset, empty or relative (relative values are ignored, as the XDG rules ask).
+// Empty when neither gives an absolute folder (HOME unset): there is then no
+// user's folder.
 QString UserSettingsFolder(const QString& xdgConfigHome, const QString& homeFolder);
 
 // The same, from this process's environment.
@@ -28,7 +30,8 @@ bool CanWriteSettingsFile(const QString& settingsPath);
 SettingsLocation ChooseSettingsLocation(const QString& besideProgram, bool besideWritable,
                                         const QString& userFile);
 
-// The location for a program in programDirectory, deciding from the disk.
+// The location for a program in programDirectory, deciding from the disk;
+// with no user's folder (empty), the file beside the program.
 SettingsLocation SettingsLocationFor(const QString& programDirectory, const QString& userFolder);
 
 } // namespace vexlo

@@ -31,6 +31,7 @@
 #include <QRegion>
 #include <QScopeGuard>
 #include <QScreen>
+#include <QSessionManager>
 #include <QSlider>
 #include <QTimer>
 #include <QWindow>
@@ -101,6 +102,15 @@ TForm1::TForm1(const QString& programDirectory, QWidget* parent)
 
     FormCreate(programDirectory);
     QCoreApplication::instance()->installEventFilter(this);
+    connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager& session) {
+        CommitSettings(session.allowsInteraction());
+        session.release();
+    });
+    // However the event loop ends, nothing ticks while the program winds down.
+    connect(qApp, &QCoreApplication::aboutToQuit, this, [this] {
+        timer1_->stop();
+        timer2_->stop();
+    });
 }
 
 TForm1::~TForm1() = default;
@@ -280,6 +290,13 @@ void TForm1::keyPressEvent(QKeyEvent* event)
 
 void TForm1::closeEvent(QCloseEvent* event)
 {
+    // A second request while the question waits is the same request.
+    if (closing_) {
+        event->ignore();
+        return;
+    }
+    closing_ = true;
+    const auto reset = qScopeGuard([this] { closing_ = false; });
     // Closing goes on only once FormClose has run to its end; a failed save
     // is shown here and leaves the window open.
     if (RunReportingFailures([this] { FormClose(); }))
@@ -453,6 +470,7 @@ void TForm1::ApplyOptions()
     if (!dialogs_.form4)
         return;
     ApplyOptionsToClock(state_, dialogs_.form4->choice(), Now::current().date());
+    ForgetUnshownPicture(state_);
     const int size = state_.ClockSettings.SIZE;
     const int side = AppliedWindowSide(size);
     const QScreen* here = QGuiApplication::screenAt(frameGeometry().center());
@@ -501,6 +519,40 @@ void TForm1::AppliOnrestore()
 void TForm1::Quitter1Click()
 {
     close();
+}
+
+void TForm1::QuitRequested()
+{
+    // A dialog left open (the options, a list) would otherwise keep the
+    // program running once the clock is closed.
+    if (closing_)
+        return; // the question of the first request is waiting
+    if (close())
+        QCoreApplication::exit(0);
+}
+
+void TForm1::CommitSettings(bool interactionAllowed)
+{
+    if (state_.SettingsChangeCount <= 0 || !interactionAllowed || closing_)
+        return;
+    closing_ = true;
+    const auto reset = qScopeGuard([this] { closing_ = false; });
+    const bool saved = RunReportingFailures([this] {
+        AskToSaveSettings(state_, [this](const QString& question, const QString& title) {
+            return ConfirmYesNo(question, title, this);
+        });
+    });
+    if (saved)
+        state_.SettingsChangeCount = 0;
+}
+
+void TForm1::BringForward()
+{
+    if (windowState() & Qt::WindowMinimized)
+        showNormal();
+    show();
+    raise();
+    activateWindow();
 }
 
 } // namespace vexlo

@@ -15,6 +15,7 @@ class QTimer;
 class QKeyEvent;
 class QPainter;
 class QTime;
+class QSessionManager;
 
 namespace Ui {
 class TForm1;
@@ -71,6 +72,19 @@ public:
 
     // Rebuilds window and face from the options dialog's choices.
     void ApplyOptions();
+
+    // Asked to stop from outside (a signal, the desktop): the same close as
+    // "Quitter", with its question when changes were counted.
+    void QuitRequested();
+
+    // The session is ending: when changes were counted and the session lets
+    // the program ask, the question of closing, and the save on yes; the
+    // changes are not asked about again afterwards.
+    void CommitSettings(bool interactionAllowed);
+
+    // Brings the clock before the other windows, back from the task bar if
+    // it was minimised.
+    void BringForward();
 
     // Shows the clock at this opacity (0 to 255): through the window system
     // where it fades windows, painted by the clock itself where it does not.
@@ -141,6 +155,7 @@ private:
     WindowShaping shaping_ = WindowShaping::Region;
     qreal paintedOpacity_ = 1.0;
     QImage discCoverage_;
+    bool closing_ = false;
     int dragStartX_ = 0;
     int dragStartY_ = 0;
 };

@@ -1,13 +1,21 @@
 #include "app/ClockWindows.h"
 #include "app/QtTranslations.h"
+#include "app/QuitRequests.h"
+#include "app/SettingsLocation.h"
+#include "app/SingleClock.h"
 #include "app/Skin.h"
 #include "app/TForm1.h"
 #include "app/WindowSystemChoice.h"
 #include "platform/ErrorReportingApplication.h"
 #include "platform/MessageBoxes.h"
 
+#include <csignal>
+
 int main(int argc, char** argv)
 {
+    // A settings file reaching the file-size limit must fail its write, which
+    // the save checks and reports, rather than end the clock on the spot.
+    std::signal(SIGXFSZ, SIG_IGN);
     // Each second sends the X server a few small rectangles. Sent inline they
     // cost less than through a shared-memory image, after each use of which
     // the program waits for the server to answer.
@@ -15,13 +23,26 @@ int main(int argc, char** argv)
         qputenv("QT_XCB_NO_MITSHM", "1");
     vexlo::ChooseWindowSystem();
     vexlo::ErrorReportingApplication application(argc, argv);
+
+    const QString programDirectory = QCoreApplication::applicationDirPath();
+    // Two clocks on one settings file would each save over the other's changes.
+    vexlo::SingleClock single(
+        vexlo::SettingsLocationFor(programDirectory, vexlo::UserSettingsFolder()).writePath);
+    if (!single.first())
+        return 0;
+
     vexlo::SetApplicationTitle(QStringLiteral("VEXLO"));
     // Lets the desktop match the clock's window with its menu entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.vexlo.Vexlo"));
     vexlo::InstallFrenchQtTexts(application);
     vexlo::ApplySkin(application);
 
-    const vexlo::ClockWindows windows = vexlo::CreateClockWindows(QCoreApplication::applicationDirPath());
-    windows.form1->show();
+    const vexlo::ClockWindows windows = vexlo::CreateClockWindows(programDirectory);
+    vexlo::TForm1* clock = windows.form1.get();
+    QObject::connect(&single, &vexlo::SingleClock::forwardRequested, clock, &vexlo::TForm1::BringForward);
+    // Asked to stop by a signal: the same close as the menu's "Quitter".
+    vexlo::QuitRequests quitRequests;
+    QObject::connect(&quitRequests, &vexlo::QuitRequests::quitRequested, clock, &vexlo::TForm1::QuitRequested);
+    clock->show();
     return application.exec();
 }

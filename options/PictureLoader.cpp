@@ -5,6 +5,7 @@
 #include "options/RleBitmap.h"
 #include "platform/IniFile.h"
 #include "platform/OpaqueImage.h"
+#include "platform/PathBytes.h"
 #include "platform/RegularFile.h"
 
 #include <QBuffer>
@@ -82,7 +83,7 @@ bool LoadPicture(const QString& path, QImage& picture, QString& picturePath, con
     }
     const QFileInfo info(path);
     // A folder named like a picture is no file either; the picture held stays.
-    if (!info.exists() || info.isDir()) {
+    if (!PathExists(path) || info.isDir()) {
         report(QStringLiteral("Impossible de trouver le fichier ") + path);
         return false;
     }

@@ -1,10 +1,12 @@
 #include "platform/IniFile.h"
 
+#include "platform/FileReplacement.h"
+#include "platform/PathBytes.h"
 #include "platform/RegularFile.h"
 
 #include <QByteArrayView>
 #include <QHash>
-#include <QSaveFile>
+#include <QtEndian>
 
 namespace vexlo {
 
@@ -102,7 +104,7 @@ QString decodeValue(QByteArrayView raw)
 {
     if (raw.size() >= 2 && isQuote(raw.front()) && raw.back() == raw.front())
         raw = raw.sliced(1, raw.size() - 2);
-    return QString::fromUtf8(raw).left(MaxValueLength);
+    return TextFromBytes(raw).left(MaxValueLength);
 }
 
 // What a value must be written as so that reading gives it back: between
@@ -110,7 +112,7 @@ QString decodeValue(QByteArrayView raw)
 // itself enclosed in quotes that reading would strip.
 QByteArray encodeValue(const QString& value)
 {
-    const QByteArray bytes = value.toUtf8();
+    const QByteArray bytes = BytesFromText(value);
     if (bytes.isEmpty())
         return bytes;
     const auto blank = [](char c) { return c == ' ' || c == '\t'; };
@@ -118,6 +120,43 @@ QByteArray encodeValue(const QString& value)
     if (blank(bytes.front()) || blank(bytes.back()) || enclosed)
         return '"' + bytes + '"';
     return bytes;
+}
+
+bool startsWith(QByteArrayView content, QByteArrayView mark)
+{
+    return content.size() >= mark.size() && content.first(mark.size()) == mark;
+}
+
+// Text from UTF-16 units in the given byte order; nothing when the bytes are
+// no whole number of units or hold what the text kept from other files
+// could not give back as it was.
+std::optional<QByteArray> fromUtf16(QByteArrayView units, bool bigEndian)
+{
+    if (units.size() % 2 != 0)
+        return std::nullopt;
+    QString text(units.size() / 2, Qt::Uninitialized);
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const auto* unit = reinterpret_cast<const uchar*>(units.data()) + 2 * i;
+        text[i] = QChar(bigEndian ? qFromBigEndian<quint16>(unit) : qFromLittleEndian<quint16>(unit));
+    }
+    QByteArray bytes = BytesFromText(text);
+    if (TextFromBytes(bytes) != text)
+        return std::nullopt; // a surrogate without its other half
+    return bytes;
+}
+
+QByteArray toUtf16(const QByteArray& bytes, bool bigEndian)
+{
+    const QString text = TextFromBytes(bytes);
+    QByteArray units(text.size() * 2, Qt::Uninitialized);
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        auto* unit = reinterpret_cast<uchar*>(units.data()) + 2 * i;
+        if (bigEndian)
+            qToBigEndian<quint16>(text[i].unicode(), unit);
+        else
+            qToLittleEndian<quint16>(text[i].unicode(), unit);
+    }
+    return units;
 }
 
 } // namespace
@@ -159,15 +198,41 @@ IniFile::IniFile(QString path) : path_(std::move(path))
         source_ = Source::Unreadable; // a read failed, or the file grew past the bound meanwhile
         return;
     }
-    source_ = Source::Read;
-    content_ = std::move(*content);
-    if (content_.startsWith("\xEF\xBB\xBF")) {
-        byteOrderMark_ = content_.first(3);
-        content_.remove(0, 3);
+    if (!decode(std::move(*content))) {
+        source_ = Source::UnknownEncoding;
+        return;
     }
+    source_ = Source::Read;
     const qsizetype nl = content_.indexOf('\n');
     if (nl > 0 && content_[nl - 1] == '\r')
         newline_ = "\r\n";
+}
+
+bool IniFile::decode(QByteArray raw)
+{
+    const QByteArrayView utf8Mark("\xEF\xBB\xBF");
+    const QByteArrayView littleMark("\xFF\xFE");
+    const QByteArrayView bigMark("\xFE\xFF");
+    if (startsWith(raw, QByteArrayView("\xFF\xFE\0\0", 4)) || startsWith(raw, QByteArrayView("\0\0\xFE\xFF", 4)))
+        return false; // UTF-32
+    if (startsWith(raw, littleMark) || startsWith(raw, bigMark)) {
+        encoding_ = startsWith(raw, bigMark) ? Encoding::Utf16BigEndian : Encoding::Utf16LittleEndian;
+        byteOrderMark_ = raw.first(2);
+        std::optional<QByteArray> text =
+            fromUtf16(QByteArrayView(raw).sliced(2), encoding_ == Encoding::Utf16BigEndian);
+        if (!text)
+            return false;
+        content_ = std::move(*text);
+    } else {
+        if (startsWith(raw, utf8Mark)) {
+            byteOrderMark_ = raw.first(3);
+            raw.remove(0, 3);
+        }
+        content_ = std::move(raw);
+    }
+    // No text file of ours holds a zero byte: this is UTF-16 without its
+    // mark, or no text at all.
+    return !content_.contains('\0');
 }
 
 std::vector<std::optional<QString>> IniFile::readStrings(const QString& section, const QStringList& keys) const
@@ -214,6 +279,8 @@ void IniFile::refuseToReplace() const
         throw IniRefusal(prefix + QStringLiteral("dépasse %1 Mo").arg(MaxSize / (1024 * 1024)) + suffix);
     case Source::Unreadable:
         throw IniRefusal(prefix + QStringLiteral("ne peut pas être lu") + suffix);
+    case Source::UnknownEncoding:
+        throw IniRefusal(prefix + QStringLiteral("est dans un codage que ce programme ne sait pas lire") + suffix);
     }
 }
 
@@ -286,10 +353,16 @@ void IniFile::writeStrings(const QString& section, const std::vector<std::pair<Q
             const auto found = wanted.constFind(foldedName(entry->key));
             if (found != wanted.cend() && !written[static_cast<std::size_t>(*found)]) {
                 const auto i = static_cast<std::size_t>(*found);
+                written[i] = true;
+                // A value given back as it was read keeps its line as it is,
+                // with its bytes, its spelling and its quotes.
+                if (decodeValue(entry->value) == entries[i].second) {
+                    out += whole;
+                    return true;
+                }
                 out += entryLine(i);
                 out += QByteArrayView(content_).sliced(line.begin + line.text.size(),
                                                        line.end - line.begin - line.text.size());
-                written[i] = true;
                 return true;
             }
         }
@@ -321,9 +394,10 @@ void IniFile::replaceFile(const QByteArray& content)
 {
     // No direct-write fallback: writing over the file in place could leave
     // half of it behind if the program stopped on the way.
-    QSaveFile file(path_);
-    if (!file.open(QIODevice::WriteOnly) || file.write(byteOrderMark_) != byteOrderMark_.size()
-        || file.write(content) != content.size() || !file.commit())
+    const QByteArray body = encoding_ == Encoding::Utf8
+                                ? content
+                                : toUtf16(content, encoding_ == Encoding::Utf16BigEndian);
+    if (!ReplaceFileContent(path_, byteOrderMark_ + body))
         throw IniWriteError(path_);
     ++rewrites_;
 }

@@ -36,7 +36,11 @@ bool HoldsLineBreak(const QString& text);
 // without regard to letter case, the first matching section and key win,
 // values are trimmed of surrounding blanks (and of one pair of enclosing
 // quotes), and writing keys rewrites their lines only, keeping every other
-// line, section, key and comment byte for byte. Text is UTF-8.
+// line, section, key and comment byte for byte; a key written with the value
+// it already holds keeps its line as it is. Text is UTF-8, or UTF-16 in a
+// file that begins with its byte order mark, and is saved as it was read.
+// Bytes that are not valid UTF-8 (a path from an older system's code page)
+// are kept in the text read (see TextFromBytes) and written back as they were.
 //
 // The file is read once, when the object is made. Only a regular file of at
 // most MaxSize bytes is read; anything else reads as empty and is refused by
@@ -54,6 +58,7 @@ public:
         NotRegular, // a FIFO, a device, a folder...
         TooLarge,
         Unreadable,
+        UnknownEncoding, // UTF-32, UTF-16 without its mark, no text at all
     };
 
     explicit IniFile(QString path);
@@ -83,13 +88,17 @@ public:
     int rewrites() const { return rewrites_; }
 
 private:
+    enum class Encoding { Utf8, Utf16LittleEndian, Utf16BigEndian };
+
+    bool decode(QByteArray raw);
     void refuseToReplace() const;
     void replaceFile(const QByteArray& content);
 
     QString path_;
     Source source_ = Source::Missing;
-    QByteArray content_;       // after any byte order mark
-    QByteArray byteOrderMark_; // a UTF-8 mark the file began with, kept as it was
+    QByteArray content_;       // after any byte order mark, as UTF-8 with kept bytes
+    QByteArray byteOrderMark_; // the mark the file began with, kept as it was
+    Encoding encoding_ = Encoding::Utf8;
     QByteArray newline_ = "\n";
     mutable int passes_ = 0;
     int rewrites_ = 0;

@@ -1,6 +1,6 @@
 #include "platform/RegularFile.h"
 
-#include <QFile>
+#include "platform/PathBytes.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -14,7 +14,7 @@ namespace vexlo {
 RegularFile::RegularFile(const QString& path)
 {
     // Without O_NONBLOCK, opening a FIFO would wait for a writer forever.
-    fd_ = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    fd_ = ::open(PathBytes(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (fd_ < 0) {
         status_ = errno == ENOENT || errno == ENOTDIR ? Status::Missing : Status::Unreadable;
         return;

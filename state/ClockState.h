@@ -46,6 +46,11 @@ struct ClockState {
     // The file PictureBitmap was loaded from; empty while it holds the
     // placeholder. A picture face applied without a new choice names it again.
     QString PictureBitmapPath;
+    // The BITMAP read at start when its picture could not be shown (a
+    // removable drive not plugged in, a file refused): saved in its place
+    // while no other picture is chosen, so the picture comes back at a start
+    // where it can be shown again. Forgotten once the user picks a face.
+    QString UnshownPicturePath;
     // The face as prepared before any painting: the picture placed in its
     // square, or blank for a gradient face. Each repaint starts from it.
     QImage FaceBackground;

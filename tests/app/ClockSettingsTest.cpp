@@ -151,6 +151,31 @@ protected:
     }
 };
 
+TEST_F(SavePrompt, APictureNotShownAtStartIsSavedUntilAnotherFaceOrPictureIsChosen)
+{
+    state.ClockSettings.FOND = 1;
+    state.UnshownPicturePath = QStringLiteral("/media/clé/photo.jpg");
+    EXPECT_EQ(SettingsToSave(state).BITMAP, state.UnshownPicturePath);
+    // Options applied with the picture face still chosen and no new picture.
+    ForgetUnshownPicture(state);
+    EXPECT_EQ(SettingsToSave(state).BITMAP, QStringLiteral("/media/clé/photo.jpg"));
+
+    state.SettingsChangeCount = 1;
+    AskToSaveSettings(state, answer(true));
+    EXPECT_EQ(LoadClockSettings(path()).BITMAP, QStringLiteral("/media/clé/photo.jpg"));
+
+    ClockState picked;
+    picked.ClockSettings.FOND = 1;
+    picked.UnshownPicturePath = state.UnshownPicturePath;
+    picked.ClockSettings.BITMAP = QStringLiteral("/images/autre.jpg");
+    ForgetUnshownPicture(picked);
+    EXPECT_TRUE(picked.UnshownPicturePath.isEmpty());
+
+    state.ClockSettings.FOND = 0;
+    ForgetUnshownPicture(state);
+    EXPECT_TRUE(SettingsToSave(state).BITMAP.isEmpty());
+}
+
 TEST_F(SavePrompt, NoChangeAsksNothingAndWritesNothing)
 {
     state.SettingsChangeCount = 0;

@@ -30,6 +30,10 @@
 #include <functional>
 #include <memory>
 
+#include <cstdio>
+
+#include <unistd.h>
+
 namespace vexlo {
 namespace {
 
@@ -425,6 +429,82 @@ TEST_F(MainWindow, FailedSaveShowsTheErrorAndKeepsTheClockRunning)
     answerYes = false;
     EXPECT_TRUE(form->close());
     EXPECT_EQ(questions, 2);
+}
+
+// Pictures the settings name, as start-up finds them: one named in an older
+// system's code page that is there, one on a drive not plugged in, one whose
+// content is refused. Each keeps its place in the file through a save.
+TEST_F(MainWindow, StoredPicturePathsSurviveASaveWhetherOrNotThePictureCouldBeShown)
+{
+    const QByteArray folder = QFile::encodeName(dir.path());
+    QImage picture(16, 16, QImage::Format_RGB32);
+    picture.fill(Qt::green);
+    ASSERT_TRUE(picture.save(dir.filePath(QStringLiteral("made.bmp")), "BMP"));
+    ASSERT_EQ(::rename(folder + "/made.bmp", folder + "/caf\xE9.bmp"), 0);
+    QFile refused(dir.filePath(QStringLiteral("refused.bmp")));
+    ASSERT_TRUE(refused.open(QIODevice::WriteOnly));
+    refused.write("BM not a picture");
+    refused.close();
+
+    struct Case {
+        QByteArray path;
+        bool shown;
+        const char* message;
+    };
+    const Case cases[] = {
+        {folder + "/caf\xE9.bmp", true, nullptr},
+        {folder + "/cl\xE9USB/absente.bmp", false, "Impossible de trouver le fichier "},
+        {folder + "/refused.bmp", false, "Erreur lecture fichier "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path.toStdString());
+        const QByteArray before = "; mine\r\n[QUARN]\r\nFOND=1\r\nBITMAP=" + c.path + "\r\n";
+        writeSettings(before);
+        errors.clear();
+        open();
+        EXPECT_EQ(!form->state().PictureBitmapPath.isEmpty(), c.shown);
+        if (c.message) {
+            ASSERT_EQ(errors.size(), 1);
+            EXPECT_TRUE(errors.front().startsWith(QString::fromUtf8(c.message))) << errors.front().toStdString();
+        } else {
+            EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+            EXPECT_EQ(form->state().FaceBitmap.pixel(90, 70), qRgb(0, 255, 0));
+        }
+        form->state().SettingsChangeCount = 1;
+        answerYes = true;
+        EXPECT_TRUE(form->close());
+        options.reset();
+        form.reset();
+        QFile saved(dir.filePath(QStringLiteral("VEXLO.INI")));
+        ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+        const QByteArray after = saved.readAll();
+        EXPECT_TRUE(after.startsWith(before)) << after.toStdString();
+    }
+    ::unlink(folder + "/caf\xE9.bmp");
+}
+
+// The session ends: the question only where the session lets the program
+// ask, and only once.
+TEST_F(MainWindow, TheSessionsEndAsksToSaveCountedChangesWhenItMay)
+{
+    open();
+    form->CommitSettings(true);
+    EXPECT_EQ(questions, 0);
+
+    form->state().SettingsChangeCount = 2;
+    form->state().ClockSettings.DATE = 3;
+    form->CommitSettings(false);
+    EXPECT_EQ(questions, 0);
+    EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("VEXLO.INI"))));
+
+    answerYes = true;
+    form->CommitSettings(true);
+    EXPECT_EQ(questions, 1);
+    EXPECT_EQ(LoadClockSettings(dir.filePath(QStringLiteral("VEXLO.INI"))).DATE, 3);
+    // Closing afterwards has nothing left to ask.
+    EXPECT_TRUE(form->close());
+    EXPECT_EQ(questions, 1);
+    EXPECT_TRUE(errors.isEmpty());
 }
 
 TEST_F(MainWindow, MinimisingStopsTheFrameAndRestoringStartsIt)

@@ -44,6 +44,10 @@ TEST(UserSettingsFolder, FollowsAnAbsoluteXdgConfigHomeElseDotConfig)
              Case{"/srv/conf/", "/home/anne", "/srv/conf/vexlo"},
              Case{"", "/home/anne", "/home/anne/.config/vexlo"},
              Case{"conf", "/home/anne", "/home/anne/.config/vexlo"},
+             // No home: nothing is guessed.
+             Case{"/srv/conf", "", "/srv/conf/vexlo"},
+             Case{"", "", ""},
+             Case{"conf", "maison", ""},
          }) {
         SCOPED_TRACE(("XDG_CONFIG_HOME=" + c.xdgConfigHome).toStdString());
         EXPECT_EQ(UserSettingsFolder(c.xdgConfigHome, c.home), c.expected);
@@ -135,6 +139,15 @@ TEST_F(SettingsPlaces, WritableProgramSavesBesideItAndNeverMakesTheUsersFolder)
     startChangeSizeAndSave(ChooseSettingsLocation(beside, true, userFile), 260);
     EXPECT_EQ(LoadClockSettings(beside).SIZE, 260);
     EXPECT_FALSE(QFileInfo::exists(userFolder));
+}
+
+TEST(SettingsLocationFor, WithoutAUsersFolderTheFileBesideTheProgramIsReadAndWritten)
+{
+    QTemporaryDir programFolder;
+    const QString beside = SettingsFilePath(programFolder.path());
+    const SettingsLocation location = SettingsLocationFor(programFolder.path(), QString());
+    EXPECT_EQ(location.readPath, beside);
+    EXPECT_EQ(location.writePath, beside);
 }
 
 // The decision as a user who cannot write everywhere gets it from the disk:

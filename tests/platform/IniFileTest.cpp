@@ -1,4 +1,5 @@
 #include "platform/IniFile.h"
+#include "platform/PathBytes.h"
 
 #include <QDir>
 #include <QFile>
@@ -181,6 +182,83 @@ TEST_F(IniFileTest, LineBreaksNeverReachTheFile)
         SCOPED_TRACE(value.toStdString());
         EXPECT_TRUE(HoldsLineBreak(value));
         EXPECT_THROW(ini.writeStrings("QUARN", {{"SIZE", "220"}, {"BITMAP", value}}), IniRefusal);
+        EXPECT_EQ(read(), before);
+    }
+}
+
+// A file from an older installation: paths in its code page, CRLF, a section
+// of another program's. Keys given back unchanged keep their lines, bytes
+// included; only what changed is written anew.
+TEST_F(IniFileTest, BytesInAnotherCodePageAreReadAndWrittenBackAsTheyWere)
+{
+    const QByteArray before = "[QUARN]\r\nSize = 200\r\nBITMAP=/images/caf\xE9.bmp\r\nWAV=\"/sons/r\xE9veil.wav\"\r\n"
+                              "[Autre]\r\nNom=\xC9t\xE9\r\n";
+    write(before);
+    IniFile ini(path());
+    const auto values = ini.readStrings("QUARN", {"SIZE", "BITMAP", "WAV"});
+    EXPECT_EQ(values[0], "200");
+    EXPECT_EQ(BytesFromText(*values[1]), QByteArray("/images/caf\xE9.bmp"));
+    EXPECT_EQ(BytesFromText(*values[2]), QByteArray("/sons/r\xE9veil.wav"));
+
+    ini.writeStrings("QUARN", {{"SIZE", "200"}, {"BITMAP", *values[1]}, {"WAV", *values[2]}, {"SON", "1"}});
+    EXPECT_EQ(read(), before.left(before.indexOf("[Autre]")) + "SON=1\r\n" + before.mid(before.indexOf("[Autre]")));
+
+    ini.writeStrings("QUARN", {{"BITMAP", QStringLiteral("/images/été.jpg")}});
+    EXPECT_TRUE(read().contains("\r\nBITMAP=/images/\xC3\xA9t\xC3\xA9.jpg\r\n"));
+    EXPECT_TRUE(read().contains("WAV=\"/sons/r\xE9veil.wav\"\r\n"));
+}
+
+QByteArray utf16(const QString& text, bool bigEndian)
+{
+    QByteArray out = bigEndian ? QByteArray("\xFE\xFF") : QByteArray("\xFF\xFE");
+    for (const QChar c : text) {
+        const char high = static_cast<char>(c.unicode() >> 8), low = static_cast<char>(c.unicode() & 0xFF);
+        out += bigEndian ? high : low;
+        out += bigEndian ? low : high;
+    }
+    return out;
+}
+
+TEST_F(IniFileTest, Utf16FilesWithTheirMarkAreReadAndSavedInUtf16)
+{
+    for (const bool bigEndian : {false, true}) {
+        SCOPED_TRACE(bigEndian ? "big-endian" : "little-endian");
+        const QString text = QStringLiteral("; réglages ✓ \U0001F550\r\n[QUARN]\r\nSIZE=200\r\nBITMAP=/images/été.bmp\r\n");
+        write(utf16(text, bigEndian));
+        IniFile ini(path());
+        ASSERT_EQ(ini.source(), IniFile::Source::Read);
+        EXPECT_EQ(ini.readString("QUARN", "BITMAP"), QStringLiteral("/images/été.bmp"));
+        ini.writeStrings("QUARN", {{"SIZE", "220"}, {"BITMAP", QStringLiteral("/images/été.bmp")}, {"DATE", "2"}});
+        EXPECT_EQ(read(), utf16(QStringLiteral("; réglages ✓ \U0001F550\r\n[QUARN]\r\nSIZE=220\r\n"
+                                               "BITMAP=/images/été.bmp\r\nDATE=2\r\n"),
+                                bigEndian));
+        EXPECT_EQ(IniFile(path()).readString("QUARN", "DATE"), "2");
+    }
+}
+
+// What cannot be read as text is never replaced: a save would lose it.
+TEST_F(IniFileTest, FilesInAnEncodingNotReadAreRefusedAndKept)
+{
+    const QByteArray cases[] = {
+        QByteArray("\xFF\xFE\0\0[\0\0\0", 8),                   // UTF-32
+        QByteArray("[\0Q\0U\0A\0R\0N\0]\0\n\0S\0=\0001\0", 24), // UTF-16 without its mark
+        QByteArray("\xFF\xFE[\0Q\0U", 7),                       // cut in the middle of a unit
+        QByteArray("\xFF\xFE[\0\x00\xD8]\0", 8),                // half a surrogate pair
+    };
+    for (const QByteArray& before : cases) {
+        SCOPED_TRACE(before.toHex().toStdString());
+        write(before);
+        IniFile ini(path());
+        EXPECT_EQ(ini.source(), IniFile::Source::UnknownEncoding);
+        try {
+            ini.writeString("QUARN", "SIZE", "220");
+            ADD_FAILURE() << "no refusal";
+        } catch (const IniRefusal& refusal) {
+            EXPECT_EQ(QString::fromUtf8(refusal.what()),
+                      QStringLiteral("Le fichier de paramètres %1 est dans un codage que ce programme ne sait pas "
+                                     "lire : il n'a pas été remplacé et vos paramètres ne sont pas enregistrés.")
+                          .arg(path()));
+        }
         EXPECT_EQ(read(), before);
     }
 }
