@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "alarms/AlarmEditing.h"
 
 #include "state/AlarmStore.h"

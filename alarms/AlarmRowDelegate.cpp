@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "alarms/AlarmRowDelegate.h"
 
 #include "platform/Canvas.h"

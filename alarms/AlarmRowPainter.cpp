@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "alarms/AlarmRowPainter.h"
 
 #include "platform/Canvas.h"

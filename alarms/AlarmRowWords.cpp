@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "alarms/AlarmRowWords.h"
 
 #include "platform/ColourShapes.h"

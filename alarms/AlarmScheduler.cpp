@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "alarms/AlarmScheduler.h"
 
 #include "alarms/AlarmTexts.h"

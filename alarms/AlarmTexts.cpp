@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "alarms/AlarmTexts.h"
 
 #include "state/Talarm.h"

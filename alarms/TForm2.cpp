@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "alarms/TForm2.h"
 
 #include "alarms/AlarmEditing.h"

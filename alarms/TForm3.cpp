@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "alarms/TForm3.h"
 
 #include "alarms/AlarmRowDelegate.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "alarms/TForm5.h"
 
 #include "alarms/AlarmTexts.h"

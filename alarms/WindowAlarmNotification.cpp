@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "alarms/WindowAlarmNotification.h"
 
 #include "alarms/TForm5.h"

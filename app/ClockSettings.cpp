@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "app/ClockSettings.h"
 
 #include "platform/IniFile.h"

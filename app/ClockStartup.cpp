@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "app/ClockStartup.h"
 
 #include "app/ClockSettings.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "app/ClockWindows.h"
 
 #include "alarms/TForm2.h"

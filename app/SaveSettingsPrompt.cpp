@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "app/SaveSettingsPrompt.h"
 
 #include "app/ClockSettings.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "app/SettingsLocation.h"
 
 #include "app/ClockSettings.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "app/SingleClock.h"
 
 #include "platform/PathBytes.h"

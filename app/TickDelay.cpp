@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "app/TickDelay.h"
 
 namespace vexlo {

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "app/WindowSystemChoice.h"
 
 #include <QtGlobal>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "app/ClockWindows.h"
 #include "app/QtTranslations.h"
 #include "app/QuitRequests.h"

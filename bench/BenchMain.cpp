@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 // Runs the benchmarks of one executable inside a Qt application, so painters
 // have fonts.
 

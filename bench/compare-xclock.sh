@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Runs the clock and `xclock -update 1` side by side, each on an Xvfb of its
 # own, lets both idle, and prints the CPU each program and its X server used
 # per minute, read from /proc, with the ratios clock / xclock, the voluntary

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 // Writes a photo-like JPEG of any size, row by row, for measuring what the
 // clock costs on it (the hostile probe prints the peak resident size):
 //   build/bench/vexlo-make-jpeg 8000 6000 /tmp/photo.jpg [rgb|cmyk|ycck]

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 // What framing and applying options cost: one painting of the framing
 // preview, which runs at every mouse move of a drag, for a small and a large
 // photo; and the rebuilding of the face when options are applied.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 // What the clock costs: AngleToPoint, a face painting, one second's frame
 // composed from scratch and as the running clock brings it up to date, at the
 // smallest, default and largest diameters, for both kinds of face.

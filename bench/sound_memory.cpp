@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 // Prints the resident size of a running clock before and after its first
 // beep, which loads the desktop bell plugin and libcanberra, and after its
 // first WAV file, which loads the WAV player plugin and the multimedia stack.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #pragma once
 
 // A scratch folder for the whole fuzzing run, and the input written into it

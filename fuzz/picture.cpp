@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 // Picture loading as start-up does it, the same bytes as a .bmp and a .jpg.
 
 #include "FuzzFolder.h"

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Builds the fuzz targets with clang into build-fuzz/ and runs each one for the
 # given number of seconds, starting from its seeds in fuzz/corpus/<target>/.
 # New inputs go to build-fuzz/corpus/<target>/, crashes to build-fuzz/.

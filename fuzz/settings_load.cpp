@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 // The settings file as start-up reads it, and the INI reader under it.
 
 #include "app/ClockSettings.h"

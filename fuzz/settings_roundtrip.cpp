@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 // Load, save, load: whatever the file held, the settings read back as they
 // were, and a second save changes nothing.
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 // The snapshot tool's command line: arguments separated by NUL bytes.
 
 #include "tools/SnapshotOptions.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "options/ApplyOptions.h"
 
 #include "render/DialGeometry.h"

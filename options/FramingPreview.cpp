@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "options/FramingPreview.h"
 
 #include "platform/Canvas.h"

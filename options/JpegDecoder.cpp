@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "options/JpegDecoder.h"
 
 #include "platform/RegularFile.h"

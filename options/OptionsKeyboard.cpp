@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "options/OptionsKeyboard.h"
 
 #include "platform/FocusFrame.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "options/PictureLoader.h"
 
 #include "options/JpegDecoder.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "options/PictureShrinker.h"
 
 #include "platform/OpaqueImage.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "options/RleBitmap.h"
 
 #include <QtEndian>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "options/SoundFileDialog.h"
 
 #include "options/PictureLoader.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "options/SoundTest.h"
 
 #include "platform/AlarmSound.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "options/TForm6.h"
 
 #include "options/BrowsingFolder.h"

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The CHANGELOG at the root is the one account of what each version brought.
 # From it come the Debian changelog of the package and the <releases> of the
 # AppStream metadata; its newest version must be the project's version, so

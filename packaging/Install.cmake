@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Installing the clock as a desktop program: the two executables and the sound
 # plugins, the menu entry, the icon and the AppStream metadata, the
 # manual pages, the copyright and the changelog, and a Debian package of the

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "platform/ColourShapes.h"
 
 #include "platform/ShapeWidget.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "platform/Compositor.h"
 
 #include <QGuiApplication>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "platform/DeferredPolish.h"
 
 #include <QCoreApplication>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "platform/ErrorReportingApplication.h"
 
 #include "platform/MessageBoxes.h"

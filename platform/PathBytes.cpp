@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "platform/PathBytes.h"
 
 #include <sys/stat.h>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "platform/ShapeWidget.h"
 
 #include "platform/Canvas.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "platform/SpinButton.h"
 
 #include "platform/FocusFrame.h"

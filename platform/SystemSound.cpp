@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "platform/SystemSound.h"
 
 #include "platform/DesktopBell.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "ranges/RangeCommands.h"
 
 #include "platform/MessageBoxes.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "ranges/RangeRowWords.h"
 
 #include "platform/ColourShapes.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "ranges/RangeTableEdits.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "ranges/RangeTimeText.h"
 
 namespace vexlo {

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "ranges/TForm7.h"
 
 #include "platform/ColourShapes.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "ranges/TForm8.h"
 
 #include "platform/Canvas.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "render/ClockPalette.h"
 
 #include "platform/SystemColours.h"

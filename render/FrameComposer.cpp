@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "render/FrameComposer.h"
 
 #include "platform/Canvas.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "render/LiveFrame.h"
 
 #include "platform/Canvas.h"

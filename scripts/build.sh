@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Configures build/ and builds the targets named, or everything (program,
 # snapshot tool, tests, benchmarks) when none is named.
 #   scripts/build.sh [TARGET...]

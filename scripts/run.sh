@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Installs what is missing, builds the program and the plugins it loads (no
 # tests, no benchmarks), and starts the clock.
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Installs what is missing, builds and runs every test through CTest; then
 # builds everything again with AddressSanitizer and UndefinedBehaviorSanitizer
 # into build-asan/ and runs every test there as well. Tests of the real window

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "state/ClockState.h"
 
 #include "state/AlarmStore.h"

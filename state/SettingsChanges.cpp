@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "state/SettingsChanges.h"
 
 #include "state/ClockState.h"

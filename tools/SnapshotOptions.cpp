@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "tools/SnapshotOptions.h"
 
 #include "app/ClockSettings.h"

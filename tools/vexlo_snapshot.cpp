@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 // Renders what the clock shows at a given moment into a PNG file, through the
 // program's own start-up and frame code.
 

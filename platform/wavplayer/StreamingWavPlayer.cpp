@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "platform/wavplayer/StreamingWavPlayer.h"
 
 #include "platform/wavplayer/WavStream.h"

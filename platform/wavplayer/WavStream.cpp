@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "platform/wavplayer/WavStream.h"
 
 #include <QFileInfo>

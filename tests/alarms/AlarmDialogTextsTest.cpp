@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 // The alarm dialogs' captions show whole in their own fonts, and their OK and
 // Annuler buttons carry the icons the other dialogs' buttons carry.
 

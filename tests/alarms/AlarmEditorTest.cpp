@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 // The alarm editor driven through its own widgets, at moments set with Now.
 
 #include "alarms/AlarmEditing.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 // An alarm set from the menu of the real program, under a window manager:
 // its time in the title, then its notification when its minute comes, over
 // a clock that was minimised.

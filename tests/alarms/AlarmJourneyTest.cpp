@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 // An alarm made, listed and deleted in the real program, as a user does it.
 
 #include "support/FormGeometry.h"

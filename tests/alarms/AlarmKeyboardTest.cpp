@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 // The alarm editor and list as a keyboard-only user and a screen reader meet
 // them: Tab order, focus at each opening, the arrow keys on the time fields and
 // the colour squares, and the accessible names and row words.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 // The alarm list's rows as pixels, drawn by its delegate offscreen, and its
 // delete button.
 

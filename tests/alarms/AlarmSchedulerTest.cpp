@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 // The scheduler's passes, run with a chosen "now" and a notification that
 // closes at once.
 

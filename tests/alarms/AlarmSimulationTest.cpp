@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 // Forty-eight hours of alarm ticks, two seconds apart, through the same code
 // the clock window runs, with alarms over both days, repeats and deletions.
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 // What a person hears from the real program, through a PulseAudio server of
 // the test's own: an alarm firing and the options' test-sound button, with
 // each sound choice, recorded from the server's null sink.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "state/AlarmStore.h"
 #include "state/ClockState.h"
 #include "state/Talarm.h"

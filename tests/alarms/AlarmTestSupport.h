@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #pragma once
 
 // Stores, clocks and notifications for driving the scheduler without windows.

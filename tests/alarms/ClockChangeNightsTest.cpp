@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 // The scheduler on the two nights a year the clocks change, in Paris: in
 // spring 02:00 CET becomes 03:00 CEST (01:00 UTC), in autumn 03:00 CEST
 // becomes 02:00 CET (01:00 UTC). Alarm times are read off the wall clock.

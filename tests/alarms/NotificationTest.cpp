@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 // The sound the settings choose, the notification dialog, and the alarm timer
 // of the clock window wired to both.
 

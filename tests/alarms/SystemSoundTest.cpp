@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 // The program's own bell and WAV player. Its own executable: it checks that
 // nothing of the multimedia stack is loaded before the first WAV request, nor
 // libcanberra before the first beep.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "state/Talarm.h"
 #include "platform/TextLength.h"
 #include "support/QtPrinters.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 // WAV files of any size, or claiming any size, played through a PulseAudio
 // server of the test's own: the memory the player holds does not grow with
 // the file.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 // Plays one WAV file as an alarm does, in a process of its own, for at most
 // the given seconds, then prints whether it still played, how many beeps
 // stood in, and the most memory the process ever held.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 // A keyboard-only user makes an alarm in the real program while a screen
 // reader's view of it is read through an accessibility bus of the test's own.
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "app/ClockSettings.h"
 #include "app/SaveSettingsPrompt.h"
 #include "platform/IniFile.h"

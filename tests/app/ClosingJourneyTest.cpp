@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 // Closing and starting the real program in a real X server as a session
 // does: signals, a second start, a save on a full disk.
 

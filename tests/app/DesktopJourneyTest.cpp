@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 // The clock on desktops with more than a bare X server: a window manager with
 // a panel, a compositing manager, fixed-size dialogs. Each journey starts the
 // services it needs in the test's own X server.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "app/ClockPlacement.h"
 #include "app/DialogWindows.h"
 #include "app/WindowSystemChoice.h"

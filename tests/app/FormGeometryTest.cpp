@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 // The real-window tests click controls where the forms' .ui files place
 // them: this holds them to it, for every control of every window.
 

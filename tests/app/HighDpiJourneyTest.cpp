@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 // The clock on a high-density screen: Qt scaling by 2 on a 3840x2160 X
 // screen (support/with-xvfb.sh started with VEXLO_XVFB_SCREEN=3840x2160x24).
 

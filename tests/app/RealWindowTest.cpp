@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 // The clock as a person sees it: the real program in a real X server.
 
 #include "support/RealClock.h"

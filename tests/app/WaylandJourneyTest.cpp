@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 // The clock in a Wayland session (weston, started by the test, with XWayland):
 // it goes through X11 when an X display is at hand, and runs natively on
 // Wayland when there is none.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 // The hostile files met at start-up, each in a process of its own: it must
 // finish (a FIFO or a device never holds it), refuse the file, and hold no
 // more memory than a run that loads nothing, give or take what a legitimate

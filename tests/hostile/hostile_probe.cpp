@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 // Meets one file as the clock does, in a process of its own, and prints how
 // it went and the most memory the process ever held, so that a test can see
 // what a hostile file costs without being at its mercy.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 // "cmake --install" and the Debian package: the files a desktop needs, valid
 // for its tools, and programs that run from where they were installed.
 

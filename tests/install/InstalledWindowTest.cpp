@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 // The clock installed the usual way, in a folder its user cannot write: it
 // starts, finds its settings, and keeps what the user saves.
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 // Prints the settings file the clock would read and the one it would write,
 // one a line, for a program in the folder given, with the user's folder taken
 // from the environment: the decision as the user running it gets it.

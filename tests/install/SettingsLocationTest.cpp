@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 // Where the settings file is read and written: beside a program that may
 // write there, else in the user's own settings folder.
 

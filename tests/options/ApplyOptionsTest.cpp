@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "app/ClockWindows.h"
 #include "options/ApplyOptions.h"
 #include "options/TForm4.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "alarms/RecordingSoundDevice.h"
 #include "options/SoundFileDialog.h"
 #include "options/TForm4.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 // The options and the framing dialog as a person uses them: the real program
 // in a real X server, driven with the mouse and the keyboard.
 

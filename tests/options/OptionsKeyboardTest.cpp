@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 // The options dialog from the keyboard and through a screen reader.
 
 #include "alarms/RecordingSoundDevice.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 // What a picture file holds and what the clock shows of it: run-length
 // bitmaps with pixels the file never sets, 32-bit bitmaps with alpha, photos
 // larger than anything the face needs, and JPEGs stored in printers' inks.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "support/QtPrinters.h"
 
 #include "platform/Canvas.h"

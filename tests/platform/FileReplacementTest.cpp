@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "platform/FileReplacement.h"
 #include "platform/IniFile.h"
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "platform/IniFile.h"
 #include "platform/PathBytes.h"
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "platform/Now.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "platform/PathBytes.h"
 #include "platform/RegularFile.h"
 

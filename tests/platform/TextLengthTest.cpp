@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "platform/TextLength.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 // Reading where a WAV file's samples lie, from well-formed files and from
 // files whose chunk sizes lie.
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 // Every caption of the range dialogs shows whole in its own font.
 
 #include "ranges/TForm7.h"

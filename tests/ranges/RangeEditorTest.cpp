@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "platform/MessageBoxes.h"
 #include "platform/ShapeWidget.h"
 #include "platform/SpinButton.h"

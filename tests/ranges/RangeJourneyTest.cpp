@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 // Time ranges in the real program: added from the menu, drawn on the dial,
 // deleted from the list while the list is open.
 

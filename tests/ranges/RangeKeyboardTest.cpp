@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 // The range editor and list from the keyboard and through a screen reader:
 // Tab order, focus at each opening, Up and Down on the time fields, the colour
 // squares, and the names and row words.

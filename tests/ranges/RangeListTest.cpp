@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "platform/Canvas.h"
 #include "ranges/RangeCommands.h"
 #include "ranges/TForm8.h"

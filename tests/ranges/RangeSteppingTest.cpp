@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "ranges/RangeStepping.h"
 #include "ranges/RangeTableEdits.h"
 #include "ranges/RangeTimeText.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "support/ClockFixture.h"
 
 #include "render/FrameComposer.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #pragma once
 
 // A session D-Bus and an accessibility bus of the test's own, switched on the

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #pragma once
 
 // Desktop services a journey starts in its own X server and stops at its end:

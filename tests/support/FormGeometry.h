@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #pragma once
 
 // Where the controls of a form lie, read from the form's .ui file as Designer

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #pragma once
 
 // Hostile inputs built from a few bytes: JPEG headers that promise more than

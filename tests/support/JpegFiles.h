@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #pragma once
 
 // JPEG files written row by row with libjpeg, so that a photo of many

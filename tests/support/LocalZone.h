@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #pragma once
 
 // Runs part of a test in a time zone of its own, through TZ, and puts the

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #pragma once
 
 // A PulseAudio server of the test's own, with one null sink whose monitor a

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 // Runs GoogleTest inside a Qt application, so painters have fonts and widgets
 // can be created.
 

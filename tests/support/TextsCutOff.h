@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #pragma once
 
 // Finds the texts a window cannot show whole: a label or check box whose text

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #pragma once
 
 // A window manager in the test's X server, for journeys that need one: only a

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: MIT
 """Prints the accessibility tree of one application as screen readers see it:
 one line per node, depth, role, name and description separated by tabs."""
 import sys

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Runs a command against an X server of its own: Xvfb with one 1920x1080
 # screen (VEXLO_XVFB_SCREEN, such as 3840x2160x24, names another) and a black
 # root window. The server ends with the command.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "render/FrameComposer.h"
 #include "support/ClockFixture.h"
 #include "tools/SnapshotOptions.h"
