@@ -2,6 +2,8 @@
 
 #include "options/RleBitmap.h"
 
+#include "platform/LittleEndian.h"
+
 #include <QtEndian>
 
 #include <cstring>
@@ -24,16 +26,6 @@ constexpr int BitCountAt = 28;
 constexpr int CompressionAt = 30;
 constexpr int ImageSizeAt = 34;
 constexpr int ColoursUsedAt = 46;
-
-quint32 u32(const QByteArray& b, int at)
-{
-    return qFromLittleEndian<quint32>(b.constData() + at);
-}
-
-quint16 u16(const QByteArray& b, int at)
-{
-    return qFromLittleEndian<quint16>(b.constData() + at);
-}
 
 void put32(QByteArray& b, int at, quint32 value)
 {

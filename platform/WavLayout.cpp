@@ -2,6 +2,8 @@
 
 #include "platform/WavLayout.h"
 
+#include "platform/LittleEndian.h"
+
 #include <QIODevice>
 #include <QtEndian>
 
@@ -14,16 +16,6 @@ constexpr quint16 FloatTag = 3;
 constexpr quint16 ExtensibleTag = 0xFFFE;
 constexpr int MaxChannels = 8;
 constexpr int MaxSampleRate = 384000;
-
-quint16 u16(const QByteArray& bytes, int at)
-{
-    return qFromLittleEndian<quint16>(bytes.constData() + at);
-}
-
-quint32 u32(const QByteArray& bytes, int at)
-{
-    return qFromLittleEndian<quint32>(bytes.constData() + at);
-}
 
 // Fills the sample layout from a "fmt " chunk's body; false when the player
 // cannot sound it.
