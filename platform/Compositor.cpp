@@ -18,14 +18,19 @@ bool x11CompositorRuns()
     xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
     if (!connection)
         return false;
-    const QByteArray name =
-        "_NET_WM_CM_S" + QByteArray::number(ScreenNumberOfDisplay(qgetenv("DISPLAY")));
-    xcb_intern_atom_reply_t* atom = xcb_intern_atom_reply(
-        connection, xcb_intern_atom(connection, 1, static_cast<uint16_t>(name.size()), name.constData()), nullptr);
-    if (!atom)
-        return false;
-    const xcb_atom_t selection = atom->atom;
-    std::free(atom);
+    // The selection's atom, once some compositor has made it, stays for the
+    // life of the X server: asked for once, not at every look.
+    static xcb_atom_t selection = XCB_ATOM_NONE;
+    if (selection == XCB_ATOM_NONE) {
+        const QByteArray name =
+            "_NET_WM_CM_S" + QByteArray::number(ScreenNumberOfDisplay(qgetenv("DISPLAY")));
+        xcb_intern_atom_reply_t* atom = xcb_intern_atom_reply(
+            connection, xcb_intern_atom(connection, 1, static_cast<uint16_t>(name.size()), name.constData()), nullptr);
+        if (!atom)
+            return false;
+        selection = atom->atom;
+        std::free(atom);
+    }
     if (selection == XCB_ATOM_NONE) // never interned: nobody ever owned it
         return false;
     xcb_get_selection_owner_reply_t* owner =
@@ -92,9 +97,14 @@ CompositorWatch::CompositorWatch(std::function<void(WindowShaping)> changed, QOb
 
 void CompositorWatch::look()
 {
-    // A compositing manager announces itself only through the selection.
+    // A compositing manager announces itself only through the selection. A
+    // look is a round trip to the X server, which wakes the program a second
+    // time: one look every few seconds follows a compositor soon enough.
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
         return;
+    if (++ticks_ < TicksPerLook)
+        return;
+    ticks_ = 0;
     const WindowShaping now = CurrentWindowShaping();
     if (now == last_)
         return;

@@ -35,17 +35,19 @@ WindowShaping CurrentWindowShaping();
 void RefuseCompositorShadow(quintptr window);
 
 // Calls back when a compositing manager has started or stopped on the X
-// screen since the last look. It keeps no timer of its own: the clock looks
-// on its frame tick, so an idle clock still wakes once a second. Does nothing
+// screen. It keeps no timer of its own: the clock calls it on its frame tick,
+// so an idle clock still wakes once a second. Does nothing
 // on other window systems.
 class CompositorWatch : public QObject {
 public:
     explicit CompositorWatch(std::function<void(WindowShaping)> changed, QObject* parent = nullptr);
 
-    // One look, a single round trip to the X server.
+    // Called on each frame tick; looks at every fifth call.
     void look();
+    static constexpr int TicksPerLook = 5;
 
 private:
+    int ticks_ = 0;
     std::function<void(WindowShaping)> changed_;
     WindowShaping last_;
 };

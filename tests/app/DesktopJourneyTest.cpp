@@ -153,10 +153,14 @@ TEST_F(DesktopJourney, UnderACompositorTheDiscHasASmoothEdgeAndFollowsItsComingA
     EXPECT_EQ(smooth.cornersOfDesktop, smooth.corners) << "a square corner shows";
     EXPECT_EQ(smooth.shadowedOutside, 0) << "a square shadow shows";
 
-    // The compositor goes: the window is cut to the disc again.
+    // The compositor goes: the window is cut to the disc again, within the
+    // few seconds between two looks.
     ASSERT_TRUE(picom.stop());
-    QThread::msleep(2500);
-    const RimFigures cut = measureRim(g, 180);
+    RimFigures cut;
+    waitUntil([&] {
+        cut = measureRim(g, 180);
+        return cut.blended < smooth.blended / 4;
+    }, 15000);
     std::printf("without: %d blended rim pixels, %d of %d corner pixels show the desktop\n", cut.blended,
                 cut.cornersOfDesktop, cut.corners);
     EXPECT_LT(cut.blended, smooth.blended / 4);

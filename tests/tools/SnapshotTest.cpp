@@ -185,6 +185,8 @@ TEST_F(SnapshotTool, AtScaleTwoTheSameClockIsDrawnAtTwiceThePixelsNotDoubled)
             agreeing += same > 0;
         }
     EXPECT_GT(agreeing, compared * 9 / 10) << agreeing << " of " << compared;
+}
+
 TEST_F(SnapshotTool, FaceNamesTheDayInFrenchUnderALocaleWithoutALanguage)
 {
     // The face of each locale, on a Sunday, the date shown.
