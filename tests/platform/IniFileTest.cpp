@@ -243,7 +243,7 @@ TEST_F(IniFileTest, FilesInAnEncodingNotReadAreRefusedAndKept)
 {
     const QByteArray cases[] = {
         QByteArray("\xFF\xFE\0\0[\0\0\0", 8),                   // UTF-32
-        QByteArray("[\0Q\0U\0A\0R\0N\0]\0\n\0S\0=\0001\0", 24), // UTF-16 without its mark
+        QByteArray("[\0Q\0U\0A\0R\0N\0]\0\n\0S\0=\0001\0", 22), // UTF-16 without its mark
         QByteArray("\xFF\xFE[\0Q\0U", 7),                       // cut in the middle of a unit
         QByteArray("\xFF\xFE[\0\x00\xD8]\0", 8),                // half a surrogate pair
     };
