@@ -6,6 +6,8 @@
 // test records, and the peak of what it heard measured with sox. The server
 // ends with the object.
 
+#include "support/Polling.h"
+
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -122,17 +124,6 @@ public:
     }
 
 private:
-    static bool waitUntil(const std::function<bool()>& condition, int timeoutMs, int stepMs)
-    {
-        for (int waited = 0;; waited += stepMs) {
-            if (condition())
-                return true;
-            if (waited >= timeoutMs)
-                return false;
-            QThread::msleep(static_cast<unsigned long>(stepMs));
-        }
-    }
-
     QString runtimeFolder() const { return dir_.filePath(QStringLiteral("run")); }
     QString recording() const { return dir_.filePath(QStringLiteral("monitor.wav")); }
 

@@ -8,6 +8,7 @@
 // 1920x1080 screen with a black root window.
 
 #include "support/ClockFixture.h"
+#include "support/Polling.h"
 #include "support/SettingsFolder.h"
 
 #include <QDir>
@@ -53,18 +54,6 @@ inline QImage grabScreen(const QRect& area)
         ->grabWindow(0, area.x(), area.y(), area.width(), area.height())
         .toImage()
         .convertToFormat(QImage::Format_RGB32);
-}
-
-// Polls until the condition holds or the time runs out; answers the condition.
-inline bool waitUntil(const std::function<bool()>& condition, int timeoutMs = 10000, int stepMs = 100)
-{
-    for (int waited = 0;; waited += stepMs) {
-        if (condition())
-            return true;
-        if (waited >= timeoutMs)
-            return false;
-        QThread::msleep(static_cast<unsigned long>(stepMs));
-    }
 }
 
 // The id of a mapped window whose title matches the regular expression, or
