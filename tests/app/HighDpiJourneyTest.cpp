@@ -3,6 +3,7 @@
 // The clock on a high-density screen: Qt scaling by 2 on a 3840x2160 X
 // screen (support/with-xvfb.sh started with VEXLO_XVFB_SCREEN=3840x2160x24).
 
+#include "support/PixelDoubling.h"
 #include "support/QtPrinters.h"
 #include "support/RealClock.h"
 
@@ -34,16 +35,8 @@ TEST_F(HighDpiJourney, TheClockKeepsItsPlaceAndSizeAndItsFaceIsNotPixelDoubled)
     const int side = 360;
     QThread::msleep(1500);
     const QImage disc = grabScreen(QRect(geometry().topLeft(), QSize(side, side)));
-    const QRegion inside = QRegion(0, 0, side, side, QRegion::Ellipse);
-    int blocks = 0, plain = 0;
-    for (int y = 0; y + 1 < side; y += 2)
-        for (int x = 0; x + 1 < side; x += 2) {
-            if (!inside.contains(QRect(x, y, 2, 2)))
-                continue;
-            const QRgb p = disc.pixel(x, y);
-            ++blocks;
-            plain += disc.pixel(x + 1, y) == p && disc.pixel(x, y + 1) == p && disc.pixel(x + 1, y + 1) == p;
-        }
+    const PixelDoubling doubling = MeasurePixelDoubling(disc, side);
+    const int blocks = doubling.blocks, plain = doubling.plain;
     std::printf("on screen at scale 2: %d of %d 2x2 blocks of the disc are one colour (%.1f %%)\n", plain, blocks,
                 100.0 * plain / blocks);
     EXPECT_LT(plain, blocks * 97 / 100) << "the face is pixel-doubled";

@@ -2,6 +2,7 @@
 
 #include "render/FrameComposer.h"
 #include "support/ClockFixture.h"
+#include "support/PixelDoubling.h"
 #include "tools/SnapshotOptions.h"
 
 #include <QFile>
@@ -138,24 +139,6 @@ TEST_F(SnapshotTool, ReadsTheSettingsFileItIsGiven)
     EXPECT_EQ(QImage(frame).size(), QSize(240, 240));
 }
 
-// Share of the 2x2 blocks inside the disc that are one colour: all of them
-// when a picture is merely pixel-doubled.
-double pixelDoublingShare(const QImage& image)
-{
-    const int side = image.width();
-    const QRegion disc(0, 0, side, side, QRegion::Ellipse);
-    int blocks = 0, plain = 0;
-    for (int y = 0; y + 1 < side; y += 2)
-        for (int x = 0; x + 1 < side; x += 2) {
-            if (!disc.contains(QRect(x, y, 2, 2)))
-                continue;
-            const QRgb p = image.pixel(x, y);
-            ++blocks;
-            plain += image.pixel(x + 1, y) == p && image.pixel(x, y + 1) == p && image.pixel(x + 1, y + 1) == p;
-        }
-    return blocks ? double(plain) / blocks : 1.0;
-}
-
 TEST_F(SnapshotTool, AtScaleTwoTheSameClockIsDrawnAtTwiceThePixelsNotDoubled)
 {
     const QString one = dir.filePath("one.png"), two = dir.filePath("two.png");
@@ -166,7 +149,7 @@ TEST_F(SnapshotTool, AtScaleTwoTheSameClockIsDrawnAtTwiceThePixelsNotDoubled)
     ASSERT_EQ(small.size(), QSize(180, 180));
     ASSERT_EQ(large.size(), QSize(360, 360));
 
-    const double share = pixelDoublingShare(large);
+    const double share = testing::MeasurePixelDoubling(large, large.width()).share();
     std::printf("at scale 2, %.1f %% of the disc's 2x2 blocks are one colour\n", 100 * share);
     EXPECT_LT(share, 0.97);
     // The same clock: each logical pixel's four pixels mostly agree with it
