@@ -270,9 +270,12 @@ void TForm1::showFrame(const QDateTime& now)
 
 void TForm1::describeTime(const QTime& time)
 {
-    const QString shown = EditorTimeText(time.hour(), time.minute(), false);
-    if (accessibleDescription() == shown)
+    // Only a new minute changes the words: no text is built on the other ticks.
+    const int minuteOfDay = time.hour() * 60 + time.minute();
+    if (minuteOfDay == describedMinuteOfDay_)
         return;
+    describedMinuteOfDay_ = minuteOfDay;
+    const QString shown = EditorTimeText(time.hour(), time.minute(), false);
     setAccessibleDescription(shown);
     ui->PaintBox1->setAccessibleDescription(shown);
 }

@@ -158,6 +158,8 @@ private:
     qreal paintedOpacity_ = 1.0;
     QImage discCoverage_;
     bool closing_ = false;
+    // The minute of the day the accessible description names; -1 before the first.
+    int describedMinuteOfDay_ = -1;
     int dragStartX_ = 0;
     int dragStartY_ = 0;
 };
