@@ -37,7 +37,7 @@ int main(int argc, char** argv)
     // Lets the desktop match the clock's window with its menu entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.vexlo.Vexlo"));
     vexlo::InstallFrenchQtTexts(application);
-    vexlo::ApplySkin(application);
+    const vexlo::WindowSkin skin(application);
 
     const vexlo::ClockWindows windows = vexlo::CreateClockWindows(programDirectory);
     vexlo::TForm1* clock = windows.form1.get();

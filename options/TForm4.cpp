@@ -8,6 +8,7 @@
 #include "platform/Canvas.h"
 #include "platform/ItemChoice.h"
 #include "platform/ShapeWidget.h"
+#include "platform/StandardIcon.h"
 #include "platform/SystemSound.h"
 #include "state/ClockState.h"
 #include "state/SettingsChanges.h"
@@ -66,11 +67,11 @@ TForm4::TForm4(ClockState& state, QWidget* parent)
     sizeText_ = ui->SpinEdit1->findChild<QLineEdit*>();
     sizeText_->setMaxLength(SizeBoxDigits);
     shownSizeText_ = sizeText_->text();
-    ui->Button1->setIcon(style()->standardIcon(QStyle::SP_DirOpenIcon));
-    ui->Button3->setIcon(style()->standardIcon(QStyle::SP_DirOpenIcon));
-    ui->Button2->setIcon(style()->standardIcon(QStyle::SP_MediaPlay));
-    ui->Bttester->setIcon(style()->standardIcon(QStyle::SP_BrowserReload));
-    ui->BitBtn1->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
+    ui->Button1->setIcon(StandardIconWhenDrawn(QStyle::SP_DirOpenIcon));
+    ui->Button3->setIcon(StandardIconWhenDrawn(QStyle::SP_DirOpenIcon));
+    ui->Button2->setIcon(StandardIconWhenDrawn(QStyle::SP_MediaPlay));
+    ui->Bttester->setIcon(StandardIconWhenDrawn(QStyle::SP_BrowserReload));
+    ui->BitBtn1->setIcon(StandardIconWhenDrawn(QStyle::SP_DialogOkButton));
     connectControls();
     PrepareOptionsForKeyboard(this);
     FormCreate();

@@ -7,6 +7,7 @@
 #include "options/PictureLoader.h"
 #include "platform/MessageBoxes.h"
 #include "platform/RowHeight.h"
+#include "platform/StandardIcon.h"
 #include "state/ClockState.h"
 #include "ui_TForm6.h"
 
@@ -29,8 +30,8 @@ TForm6::TForm6(ClockState& state, QWidget* parent)
 {
     ui->setupUi(this);
     setFixedSize(size());
-    ui->BitBtn1->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
-    ui->BitBtn2->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
+    ui->BitBtn1->setIcon(StandardIconWhenDrawn(QStyle::SP_DialogOkButton));
+    ui->BitBtn2->setIcon(StandardIconWhenDrawn(QStyle::SP_DialogCancelButton));
     for (QWidget* list : {static_cast<QWidget*>(ui->DirectoryListBox1), static_cast<QWidget*>(ui->FileListBox1)}) {
         QPalette face = list->palette();
         face.setColor(QPalette::Base, face.color(QPalette::Button));

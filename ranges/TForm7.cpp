@@ -6,6 +6,7 @@
 #include "platform/FocusFrame.h"
 #include "platform/ShapeWidget.h"
 #include "platform/SpinButton.h"
+#include "platform/StandardIcon.h"
 #include "ranges/RangeStepping.h"
 #include "ranges/RangeTableEdits.h"
 #include "ranges/RangeTimeText.h"
@@ -54,8 +55,8 @@ TForm7::TForm7(ClockState& state, QWidget* parent)
                  ui->Shape5, ui->Shape6, ui->Shape7, ui->Shape8};
     SetUpColourShapes(swatches_, AlarmCodeColour, this, [this](ShapeWidget* swatch) { Shape1MouseDown(swatch); });
 
-    ui->BitBtn4->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
-    ui->BitBtn5->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
+    ui->BitBtn4->setIcon(StandardIconWhenDrawn(QStyle::SP_DialogOkButton));
+    ui->BitBtn5->setIcon(StandardIconWhenDrawn(QStyle::SP_DialogCancelButton));
     connect(ui->BitBtn4, &QPushButton::clicked, this, &QDialog::accept);
     connect(ui->BitBtn5, &QPushButton::clicked, this, &QDialog::reject);
 }

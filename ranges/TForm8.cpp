@@ -3,6 +3,7 @@
 #include "ranges/TForm8.h"
 
 #include "platform/Canvas.h"
+#include "platform/StandardIcon.h"
 #include "ranges/RangeRowWords.h"
 #include "ranges/RangeTableEdits.h"
 #include "ranges/RangeTimeText.h"
@@ -43,7 +44,7 @@ TForm8::TForm8(ClockState& state, QWidget* parent)
         controls.colourBox->setAccessibleName(QStringLiteral("Couleur de la plage %1").arg(row));
         controls.deleteButton->setAccessibleName(QStringLiteral("Supprimer la plage %1").arg(row));
     }
-    ui->BitBtn1->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
+    ui->BitBtn1->setIcon(StandardIconWhenDrawn(QStyle::SP_DialogOkButton));
     connect(ui->BitBtn1, &QPushButton::clicked, this, &QDialog::accept);
 }
 

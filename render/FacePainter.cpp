@@ -184,13 +184,17 @@ void PrepareFaceBitmaps(ClockState& state, bool pictureInUse, bool rebuildPalett
         state.FacePaletteAttached = true;
         state.ClockSettings.BITMAP.clear();
     }
-    state.FaceBackground = state.FaceBitmap.copy();
+    // A gradient face starts from plain white, which needs no copy kept.
+    state.FaceBackground = pictureInUse ? state.FaceBitmap.copy() : QImage();
     PaintFace(state, today);
 }
 
 void RepaintFace(ClockState& state, const QDate& today)
 {
-    CopyPixels(state.FaceBackground, state.FaceBitmap);
+    if (state.FaceBackground.isNull())
+        state.FaceBitmap.fill(Qt::white);
+    else
+        CopyPixels(state.FaceBackground, state.FaceBitmap);
     PaintFace(state, today);
 }
 

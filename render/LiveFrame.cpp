@@ -33,8 +33,14 @@ bool LiveFrame::faceIsCurrent(const ClockState& state, const QDate& date) const
 
 void LiveFrame::drawRanges(const ClockState& state, std::vector<FrameOverlay> ranges)
 {
-    CopyPixels(state.FaceBitmap, underlay_);
     ranges_.clear();
+    if (ranges.empty()) {
+        // Nothing to draw over the face: the underlay shares its pixels
+        // rather than holding a copy of them.
+        underlay_ = state.FaceBitmap;
+        return;
+    }
+    CopyPixels(state.FaceBitmap, underlay_);
     Canvas canvas(underlay_);
     for (FrameOverlay& range : ranges) {
         DrawOverlay(canvas, state, range);

@@ -53,8 +53,9 @@ struct ClockState {
     // while no other picture is chosen, so the picture comes back at a start
     // where it can be shown again. Forgotten once the user picks a face.
     QString UnshownPicturePath;
-    // The face as prepared before any painting: the picture placed in its
-    // square, or blank for a gradient face. Each repaint starts from it.
+    // The face as prepared before any painting, the picture placed in its
+    // square: each repaint starts from it. Null for a gradient face, whose
+    // repaints start from white.
     QImage FaceBackground;
     // True when ClockPalette is attached to FaceBitmap (gradient face).
     bool FacePaletteAttached = false;

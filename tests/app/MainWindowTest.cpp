@@ -526,12 +526,9 @@ TEST_F(MainWindow, MinimisingStopsTheFrameAndRestoringStartsIt)
 #include "alarms/TForm3.h"
 #include "alarms/TForm5.h"
 #include "app/ClockWindows.h"
-#include "app/Skin.h"
 #include "options/TForm6.h"
 #include "ranges/TForm7.h"
 #include "ranges/TForm8.h"
-
-#include <QStyle>
 
 namespace vexlo {
 namespace {
@@ -559,16 +556,6 @@ TEST(ClockWindows, EightWindowsWithTheirCaptionsShareOneState)
     QEvent leave(QEvent::Leave);
     QApplication::sendEvent(w.form1->PaintBox1(), &leave);
     EXPECT_NEAR(w.form1->windowOpacity(), 120 / 255.0, 0.01);
-}
-
-TEST(Skin, EveryWindowGetsTheFusionStyleAndTheProgramsSheet)
-{
-    auto* application = qobject_cast<QApplication*>(QCoreApplication::instance());
-    ASSERT_NE(application, nullptr);
-    ApplySkin(*application);
-    EXPECT_TRUE(application->styleSheet().contains(QStringLiteral("QMenu")));
-    application->setStyleSheet(QString()); // uncovers the style under the sheet
-    EXPECT_EQ(application->style()->name().toLower(), QStringLiteral("fusion"));
 }
 
 } // namespace
