@@ -118,6 +118,10 @@ median() {
 
 mkdir -p "$work/clock"
 cp "$clock_program" "$work/clock/vexlo"
+# Pages of a file just written count as the clock's private dirty memory
+# until they reach the disk (half a megabyte of a program that only reads
+# them), so the copy is written out before it starts.
+sync "$work/clock/vexlo"
 printf '[QUARN]\r\nSIZE=%s\r\n' "$size" >"$work/clock/VEXLO.INI"
 
 : >"$work/results"
