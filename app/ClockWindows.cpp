@@ -67,8 +67,7 @@ ClockWindows CreateClockWindows(const QString& programDirectory)
     new ScreenChanges([clock] { clock->KeepOnScreen(); }, clock);
     if (QGuiApplication::platformName() == QLatin1String("xcb"))
         RefuseCompositorShadow(clock->winId());
-    auto* compositor = new CompositorWatch([clock](WindowShaping shaping) { clock->SetShaping(shaping); }, clock);
-    QObject::connect(clock, &TForm1::frameShown, compositor, &CompositorWatch::look);
+    new CompositorWatch([clock](WindowShaping shaping) { clock->SetShaping(shaping); }, clock);
     return w;
 }
 

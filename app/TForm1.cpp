@@ -346,7 +346,6 @@ void TForm1::Timer1Timer()
     timer1_->start(TickDelay(now.time()));
     showFrame(now);
     timer2_->frameTick();
-    emit frameShown();
 }
 
 void TForm1::Timer2Timer()

@@ -100,10 +100,6 @@ public:
     // alpha, or the window cut to the disc by a region.
     void SetShaping(WindowShaping shaping);
 
-signals:
-    // Each tick of the frame timer, once the new second is shown.
-    void frameShown();
-
 protected:
     void closeEvent(QCloseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;

@@ -2,9 +2,11 @@
 
 #include "platform/Compositor.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 
 #include <xcb/xcb.h>
+#include <xcb/xfixes.h>
 
 #include <cstdlib>
 
@@ -93,23 +95,64 @@ WindowShaping CurrentWindowShaping()
 CompositorWatch::CompositorWatch(std::function<void(WindowShaping)> changed, QObject* parent)
     : QObject(parent), changed_(std::move(changed)), last_(CurrentWindowShaping())
 {
-}
-
-void CompositorWatch::look()
-{
-    // A compositing manager announces itself only through the selection. A
-    // look is a round trip to the X server, which wakes the program a second
-    // time: one look every few seconds follows a compositor soon enough.
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
         return;
-    if (++ticks_ < TicksPerLook)
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
+    if (!connection)
         return;
-    ticks_ = 0;
-    const WindowShaping now = CurrentWindowShaping();
-    if (now == last_)
+    const xcb_query_extension_reply_t* xfixes = xcb_get_extension_data(connection, &xcb_xfixes_id);
+    if (!xfixes || !xfixes->present)
         return;
-    last_ = now;
-    changed_(now);
+    // The version is agreed before any other XFixes request.
+    std::free(xcb_xfixes_query_version_reply(connection, xcb_xfixes_query_version(connection, 1, 0), nullptr));
+
+    const int screen = ScreenNumberOfDisplay(qgetenv("DISPLAY"));
+    xcb_screen_iterator_t roots = xcb_setup_roots_iterator(xcb_get_setup(connection));
+    for (int i = 0; i < screen && roots.rem; ++i)
+        xcb_screen_next(&roots);
+    if (!roots.rem)
+        return;
+    selection_ = internAtom(connection, "_NET_WM_CM_S" + QByteArray::number(screen));
+    if (selection_ == XCB_ATOM_NONE)
+        return;
+    selectionNotify_ = xfixes->first_event + XCB_XFIXES_SELECTION_NOTIFY;
+    xcb_xfixes_select_selection_input(connection, roots.data->root, selection_,
+                                      XCB_XFIXES_SELECTION_EVENT_MASK_SET_SELECTION_OWNER
+                                          | XCB_XFIXES_SELECTION_EVENT_MASK_SELECTION_WINDOW_DESTROY
+                                          | XCB_XFIXES_SELECTION_EVENT_MASK_SELECTION_CLIENT_CLOSE);
+    xcb_flush(connection);
+    QCoreApplication::instance()->installNativeEventFilter(this);
+}
+
+CompositorWatch::~CompositorWatch()
+{
+    if (QCoreApplication::instance())
+        QCoreApplication::instance()->removeNativeEventFilter(this);
+}
+
+bool CompositorWatch::nativeEventFilter(const QByteArray& eventType, void* message, qintptr*)
+{
+    if (selectionNotify_ < 0 || eventType != "xcb_generic_event_t")
+        return false;
+    const auto* event = static_cast<const xcb_generic_event_t*>(message);
+    if ((event->response_type & 0x7f) != selectionNotify_)
+        return false;
+    const auto* notify = reinterpret_cast<const xcb_xfixes_selection_notify_event_t*>(event);
+    if (notify->selection != selection_)
+        return false;
+    const WindowShaping now = notify->owner != XCB_NONE ? WindowShaping::Alpha : WindowShaping::Region;
+    // Reshaping the window is left until the event has been handled.
+    QMetaObject::invokeMethod(
+        this,
+        [this, now] {
+            if (now == last_)
+                return;
+            last_ = now;
+            changed_(now);
+        },
+        Qt::QueuedConnection);
+    return false;
 }
 
 } // namespace vexlo

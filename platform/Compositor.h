@@ -2,11 +2,10 @@
 
 #pragma once
 
+#include <QAbstractNativeEventFilter>
 #include <QObject>
 
 #include <functional>
-
-class QTimer;
 
 namespace vexlo {
 
@@ -35,21 +34,20 @@ WindowShaping CurrentWindowShaping();
 void RefuseCompositorShadow(quintptr window);
 
 // Calls back when a compositing manager has started or stopped on the X
-// screen. It keeps no timer of its own: the clock calls it on its frame tick,
-// so an idle clock still wakes once a second. Does nothing
-// on other window systems.
-class CompositorWatch : public QObject {
+// screen. The X server tells of it (the selection's owner changes), so the
+// program neither asks nor wakes for it. Does nothing on other window systems.
+class CompositorWatch : public QObject, public QAbstractNativeEventFilter {
 public:
     explicit CompositorWatch(std::function<void(WindowShaping)> changed, QObject* parent = nullptr);
+    ~CompositorWatch() override;
 
-    // Called on each frame tick; looks at every fifth call.
-    void look();
-    static constexpr int TicksPerLook = 5;
+    bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
 
 private:
-    int ticks_ = 0;
     std::function<void(WindowShaping)> changed_;
     WindowShaping last_;
+    quint32 selection_ = 0;
+    int selectionNotify_ = -1;
 };
 
 } // namespace vexlo

@@ -12,6 +12,7 @@ packages=(
   xvfb xauth xkb-data x11-xkb-utils xdotool faketime openbox
   libxcb1-dev weston xwayland qt6-wayland picom x11-xserver-utils
   x11-apps
+  libxcb-xfixes0-dev
   desktop-file-utils appstream dpkg-dev file qt6-svg-dev
   lintian man-db
   at-spi2-core python3-pyatspi dbus
