@@ -33,8 +33,9 @@ QRgb ResolveColour(Colour colour, const PaletteTable* palette = nullptr);
 // - TextOut draws at the top-left corner of the text cell, no background;
 //   TextOutOpaque first fills that cell with the brush colour;
 // - fonts are sized in points at 96 dots per inch;
-// - SetWidgetFont is the one exception to all of this: a font taken as a
-//   widget has it, drawn antialiased with its own hinting and kerning;
+// - except that a font given by SetWidgetFont is taken as a widget has it,
+//   sized as the widget sizes it and drawn antialiased with its own hinting
+//   and kerning;
 // - colours are resolved when drawn (plain RGB, system colour codes, and
 //   palette-index codes through the selected palette);
 // - StretchDraw blends neighbouring pixels, or, in the colour-on-colour
