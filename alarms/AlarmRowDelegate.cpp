@@ -32,7 +32,8 @@ void AlarmRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
     picture.fill(Qt::transparent);
     {
         Canvas canvas(picture);
-        canvas.SetFont(option.font.family(), option.font.pointSize());
+        // The list's own font, smoothed as the dialog's labels beside it are.
+        canvas.SetWidgetFont(option.font);
         const bool selected = option.state & QStyle::State_Selected;
         canvas.SetBrushColour(selected ? HighlightColour : WindowColour);
         canvas.SetFontColour(selected ? HighlightTextColour : ListTextColour);

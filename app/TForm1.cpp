@@ -13,6 +13,7 @@
 #include "app/TickDelay.h"
 #include "options/ApplyOptions.h"
 #include "options/TForm4.h"
+#include "platform/AccessibleRole.h"
 #include "platform/Canvas.h"
 #include "platform/ErrorReportingApplication.h"
 #include "platform/MessageBoxes.h"
@@ -71,6 +72,12 @@ TForm1::TForm1(const QString& programDirectory, QWidget* parent)
     // The window title follows the next alarm; screen readers keep one name
     // for the clock, and hear the time it shows as its description.
     setAccessibleName(QStringLiteral("Vexlo"));
+    // A window of its own, whose content is a picture of the time: read as a
+    // frame holding an image, not as two fillers a reader passes over. (Qt's
+    // clock role reaches the desktop's bus as "unknown", and a dial would
+    // offer a value to change.)
+    SetAccessibleRole(this, QAccessible::Window);
+    SetAccessibleRole(ui->PaintBox1, QAccessible::Graphic);
     // Focus from the window manager, Alt+Tab or a click, so the menu keys
     // reach the clock.
     setFocusPolicy(Qt::StrongFocus);

@@ -3,8 +3,7 @@
 #include "options/SoundTest.h"
 
 #include "platform/AlarmSound.h"
-
-#include <QFileInfo>
+#include "platform/PathBytes.h"
 
 namespace vexlo {
 
@@ -15,7 +14,7 @@ void TestAlarmSound(int soundChoice, const QString& wavPath, SoundDevice& device
         device.beep();
         return;
     case WavFile:
-        if (!wavPath.isEmpty() && QFileInfo(wavPath).isFile() && !device.wavPlaying())
+        if (!wavPath.isEmpty() && PathIsFile(wavPath) && !device.wavPlaying())
             device.playWav(wavPath, [] {});
         return;
     default:

@@ -188,6 +188,13 @@ void Canvas::SetFont(const QString& face, int points)
     font_.setPixelSize(std::max(1, PointsToPixels(points)));
     font_.setStyleStrategy(QFont::NoAntialias);
     font_.setKerning(false);
+    smoothText_ = false;
+}
+
+void Canvas::SetWidgetFont(const QFont& font)
+{
+    font_ = font;
+    smoothText_ = true;
 }
 
 QRgb ResolveColour(Colour colour, const PaletteTable* palette)
@@ -441,7 +448,7 @@ void Canvas::TextOut(int x, int y, const QString& text)
     if (text.isEmpty())
         return;
     QPainter painter(&target_);
-    painter.setRenderHint(QPainter::TextAntialiasing, false);
+    painter.setRenderHint(QPainter::TextAntialiasing, smoothText_);
     painter.setFont(font_);
     painter.setPen(QColor::fromRgb(Resolve(fontColour_)));
     const QFontMetrics metrics(font_);

@@ -33,12 +33,15 @@ QRgb ResolveColour(Colour colour, const PaletteTable* palette = nullptr);
 // - TextOut draws at the top-left corner of the text cell, no background;
 //   TextOutOpaque first fills that cell with the brush colour;
 // - fonts are sized in points at 96 dots per inch;
+// - except that a font given by SetWidgetFont is taken as a widget has it,
+//   sized as the widget sizes it and drawn antialiased with its own hinting
+//   and kerning;
 // - colours are resolved when drawn (plain RGB, system colour codes, and
 //   palette-index codes through the selected palette);
 // - StretchDraw blends neighbouring pixels, or, in the colour-on-colour
 //   mode, keeps whole pixels and drops the rows and columns that do not fit;
 //   either way the source's colours are drawn as stored, any alpha ignored.
-// Nothing is antialiased.
+// Nothing else is antialiased.
 //
 // Over an image with a device pixel ratio above 1 every coordinate, pen and
 // font stays in logical pixels and is drawn at the image's own pixels: lines,
@@ -64,6 +67,11 @@ public:
     void SetBrushColour(Colour colour) { brushColour_ = colour; brushClear_ = false; }
     void SetBrushClear() { brushClear_ = true; }
     void SetFont(const QString& face, int points);
+    // Texts in this font exactly as given, drawn and measured the way the
+    // widgets around draw their own texts (antialiased, default hinting and
+    // kerning), for owner-drawn rows that stand beside ordinary widgets. The
+    // next SetFont goes back to the classic unsmoothed text.
+    void SetWidgetFont(const QFont& font);
     void SetFontColour(Colour colour) { fontColour_ = colour; }
     void SetStretchMode(StretchMode mode) { stretchMode_ = mode; }
 
@@ -150,6 +158,7 @@ private:
     Colour brushColour_ = 0xFFFFFF;
     bool brushClear_ = false;
     QFont font_;
+    bool smoothText_ = false;
     Colour fontColour_ = 0;
     QPoint position_{0, 0};
     StretchMode stretchMode_ = StretchMode::Halftone;

@@ -114,4 +114,10 @@ bool PathExists(const QString& path)
     return ::stat(PathBytes(path).constData(), &info) == 0;
 }
 
+bool PathIsFile(const QString& path)
+{
+    struct stat info {};
+    return ::stat(PathBytes(path).constData(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
 } // namespace vexlo

@@ -30,4 +30,7 @@ inline QByteArray PathBytes(const QString& path)
 // True when something exists at the path, named by its bytes.
 bool PathExists(const QString& path);
 
+// True when a regular file, or a link to one, is at the path, named by its bytes.
+bool PathIsFile(const QString& path);
+
 } // namespace vexlo

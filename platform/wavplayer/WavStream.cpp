@@ -2,10 +2,12 @@
 
 #include "platform/wavplayer/WavStream.h"
 
-#include <QFileInfo>
+#include "platform/RegularFile.h"
 
 #include <algorithm>
 #include <array>
+
+#include <unistd.h>
 
 namespace vexlo {
 
@@ -18,10 +20,18 @@ constexpr qint64 ReadChunk = 64 * 1024;
 
 std::unique_ptr<WavStream> WavStream::Open(const QString& path)
 {
-    std::unique_ptr<WavStream> stream(new WavStream);
-    stream->file_.setFileName(path);
-    if (!QFileInfo(path).isFile() || !stream->file_.open(QIODevice::ReadOnly))
+    // Opened by the path's own bytes, as the settings keep them: a name
+    // written in another code page is found as it stands on the disk. A
+    // FIFO or a device is refused without waiting on it.
+    RegularFile regular(path);
+    if (regular.status() != RegularFile::Status::Open)
         return nullptr;
+    std::unique_ptr<WavStream> stream(new WavStream);
+    const int fd = regular.release();
+    if (!stream->file_.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return nullptr;
+    }
     const std::optional<WavLayout> layout = ReadWavLayout(stream->file_);
     if (!layout || !stream->file_.seek(layout->dataOffset))
         return nullptr;

@@ -13,6 +13,7 @@
 
 #include <QLabel>
 #include <QListView>
+#include <QPainter>
 #include <QPushButton>
 #include <QTest>
 
@@ -33,18 +34,18 @@ Colour highlightText() { return drawn(systemColourCode(14)); }
 constexpr Colour Red = 0x0000FF;
 constexpr Colour Black = 0x000000;
 
-// A text as the list draws it: its cell filled with the brush.
-QImage textCell(const QString& text, Colour brush, Colour ink)
+// A text as the list draws it: its cell, as wide and high as the font's
+// metrics give, filled with the brush, and the text drawn in it with the
+// list's own font, smoothed as any widget's text is.
+QImage textCell(const QString& text, const QFont& font, Colour brush, Colour ink)
 {
-    QImage probe(1, 1, QImage::Format_RGB32);
-    Canvas measure(probe);
-    measure.SetFont(QStringLiteral("MS Sans Serif"), 8);
-    QImage cell(std::max(1, measure.TextWidth(text)), measure.TextHeight(text), QImage::Format_RGB32);
-    Canvas c(cell);
-    c.SetFont(QStringLiteral("MS Sans Serif"), 8);
-    c.SetBrushColour(brush);
-    c.SetFontColour(ink);
-    c.TextOutOpaque(0, 0, text);
+    const QFontMetrics metrics(font);
+    QImage cell(std::max(1, metrics.horizontalAdvance(text)), metrics.height(), QImage::Format_RGB32);
+    cell.fill(ResolveColour(brush));
+    QPainter painter(&cell);
+    painter.setFont(font);
+    painter.setPen(QColor::fromRgb(ResolveColour(ink)));
+    painter.drawText(0, metrics.ascent(), text);
     return cell;
 }
 
@@ -72,20 +73,19 @@ protected:
         QTest::mouseClick(form.findChild<QPushButton*>(QStringLiteral("Button1")), Qt::LeftButton);
     }
     QStringList lines() const { return testing::storeLines(*state.Alarms); }
+
+    // The list's own font, the one its rows are drawn with.
+    QFont listFont() const { return list()->font(); }
+    // The texts of a row stand where they should, each in its opaque cell.
+    void expectText(const QImage& row, const QString& text, int x, Colour brush = windowColour(),
+                    Colour ink = Black) const
+    {
+        SCOPED_TRACE(text.toStdString());
+        const QImage cell = textCell(text, listFont(), brush, ink);
+        EXPECT_EQ(row.copy(x, 1, cell.width(), cell.height()), cell);
+    }
+    int widthOf(const QString& text) const { return QFontMetrics(listFont()).horizontalAdvance(text); }
 };
-
-// The texts of a row stand where they should, each in its opaque cell.
-void expectText(const QImage& row, const QString& text, int x, Colour brush = windowColour(), Colour ink = Black)
-{
-    SCOPED_TRACE(text.toStdString());
-    const QImage cell = textCell(text, brush, ink);
-    EXPECT_EQ(row.copy(x, 1, cell.width(), cell.height()), cell);
-}
-
-int widthOf(const QString& text)
-{
-    return textCell(text, windowColour(), Black).width();
-}
 
 TEST_F(AlarmList, ActiveAlarmRowShowsDateTimeColourFrameWarningAndDescription)
 {
@@ -193,6 +193,35 @@ TEST_F(AlarmList, SelectedRowsDrawTheirTextsInSelectionColoursOnly)
     EXPECT_EQ(pixelAt(r, 140, 8), highlight());
     EXPECT_EQ(pixelAt(r, 93, 8), Red);
     EXPECT_EQ(pixelAt(r, 400, 8), windowColour());
+}
+
+// Smoothed text: the edges of the strokes hold shades part way from the
+// brush to the ink, as a label's text does, not only the two colours.
+TEST_F(AlarmList, RowTextsAreAntialiasedBetweenBrushAndInk)
+{
+    state.Alarms->add(QStringLiteral("1202403150930205Dentiste"));
+    const auto between = [](int v, int a, int b) { return v > std::min(a, b) && v < std::max(a, b); };
+    for (const bool selected : {false, true}) {
+        SCOPED_TRACE(selected ? "selected" : "plain");
+        if (selected)
+            click(0);
+        const QImage r = row(0);
+        const QColor brush = QColor::fromRgb(ResolveColour(selected ? highlight() : windowColour()));
+        const QColor ink = QColor::fromRgb(ResolveColour(selected ? highlightText() : Black));
+        for (const auto& [text, x] : {std::pair{QStringLiteral("15-03-24"), 5}, {QStringLiteral("Dentiste"), 158}}) {
+            SCOPED_TRACE(text.toStdString());
+            const QFontMetrics metrics(listFont());
+            int shades = 0;
+            for (int y = 1; y < 1 + metrics.height(); ++y)
+                for (int cx = x; cx < x + metrics.horizontalAdvance(text); ++cx) {
+                    const QColor c = r.pixelColor(cx, y);
+                    shades += c != brush && c != ink && between(c.red(), brush.red(), ink.red())
+                              && between(c.green(), brush.green(), ink.green())
+                              && between(c.blue(), brush.blue(), ink.blue());
+                }
+            EXPECT_GT(shades, 10);
+        }
+    }
 }
 
 TEST_F(AlarmList, ColumnsFollowTheHeaderPanels)

@@ -11,6 +11,9 @@
 
 #include <cmath>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace vexlo {
 namespace {
 
@@ -49,7 +52,8 @@ void writeTone(const QString& path)
 struct SoundCase {
     const char* what;
     int son;
-    // "tone" for the fixture's WAV file, "missing" for a file that is not there.
+    // "tone" for the fixture's WAV file, "tone-1252" for the same file in a
+    // folder named in Windows-1252, "missing" for a file that is not there.
     const char* wav;
     double atLeast;
     double below;
@@ -59,6 +63,9 @@ class AlarmSoundJourney : public RealClock {
 protected:
     PulseServer pulse;
     QString tone;
+    // "Mélodies" with é as the one byte 0xE9, as an older system wrote it:
+    // no UTF-8 name, so the settings keep the path as these very bytes.
+    QByteArray foreignFolder, foreignTone;
 
     void SetUp() override
     {
@@ -66,6 +73,20 @@ protected:
         extraEnvironment.insert(pulse.environment());
         tone = dir.filePath(QStringLiteral("tone.wav"));
         writeTone(tone);
+        foreignFolder = QFile::encodeName(dir.path()) + "/M\xE9lodies";
+        foreignTone = foreignFolder + "/tone.wav";
+        ASSERT_EQ(::mkdir(foreignFolder.constData(), 0700), 0);
+        const QString moved = dir.filePath(QStringLiteral("moved.wav"));
+        writeTone(moved);
+        ASSERT_EQ(::rename(QFile::encodeName(moved).constData(), foreignTone.constData()), 0);
+    }
+
+    void TearDown() override
+    {
+        RealClock::TearDown();
+        // Qt would not find these to remove them with the folder.
+        ::unlink(foreignTone.constData());
+        ::rmdir(foreignFolder.constData());
     }
 
     void startWith(const SoundCase& c, const QString& fakeTime = {})
@@ -77,6 +98,8 @@ protected:
         QByteArray settings = "[QUARN]\nSON=" + QByteArray::number(c.son) + "\n";
         if (QByteArray(c.wav) == "tone")
             settings += "WAV=" + tone.toUtf8() + "\n";
+        else if (QByteArray(c.wav) == "tone-1252")
+            settings += "WAV=" + foreignTone + "\n";
         else if (QByteArray(c.wav) == "missing")
             settings += "WAV=" + dir.filePath(QStringLiteral("absent.wav")).toUtf8() + "\n";
         writeSettings(settings);
@@ -105,6 +128,7 @@ TEST_F(AlarmSoundJourney, AnAlarmSoundsTheChosenSoundThroughTheSoundServer)
     const SoundCase cases[] = {
         {"the beep", 1, "", Heard, 1.01},
         {"the WAV file", 2, "tone", ToneHeard, 1.01},
+        {"the WAV file in a folder named in Windows-1252", 2, "tone-1252", ToneHeard, 1.01},
         {"the beep standing in for a missing WAV file", 2, "missing", Heard, 1.01},
         {"no sound", 0, "", 0, Silence},
     };
@@ -135,6 +159,7 @@ TEST_F(AlarmSoundJourney, TheTestSoundButtonSoundsWhatTheAlarmWould)
     const SoundCase cases[] = {
         {"the beep", 1, "", Heard, 1.01},
         {"the WAV file", 2, "tone", ToneHeard, 1.01},
+        {"the WAV file in a folder named in Windows-1252", 2, "tone-1252", ToneHeard, 1.01},
         // The dialog's rule: testing a file that is not there sounds nothing.
         {"a missing WAV file", 2, "missing", 0, Silence},
         {"no sound", 0, "", 0, Silence},

@@ -36,6 +36,14 @@ protected:
         return false;
     }
 
+    static QString roleOf(const QList<AccessibleNode>& nodes, const QString& name)
+    {
+        for (const AccessibleNode& n : nodes)
+            if (n.name == name)
+                return n.role;
+        return {};
+    }
+
     static QString dump(const QList<AccessibleNode>& nodes)
     {
         QString text;
@@ -71,6 +79,9 @@ TEST_F(AccessibilityJourney, AnAlarmMadeWithKeysAloneIsReadAsWords)
     EXPECT_TRUE(hasNode(nodes, QStringLiteral("Vexlo"), QStringLiteral("10 h 00"))
                 || hasNode(nodes, QStringLiteral("Vexlo"), QStringLiteral("10 h 01")))
         << dump(nodes).toStdString();
+    // Read as a window holding a picture of the time, not as fillers.
+    EXPECT_EQ(roleOf(nodes, QStringLiteral("Vexlo")), QStringLiteral("frame")) << dump(nodes).toStdString();
+    EXPECT_EQ(roleOf(nodes, QStringLiteral("Horloge")), QStringLiteral("image")) << dump(nodes).toStdString();
 
     openMenuByKeyboard();
     ASSERT_FALSE(HasFatalFailure());

@@ -213,6 +213,9 @@ TEST_F(MainWindow, ScreenReadersHearTheProgramsNameAndTheTimeShownEachMinute)
     tick();
     EXPECT_EQ(face->text(QAccessible::Description), QStringLiteral("9 h 05"));
     EXPECT_EQ(QAccessible::queryAccessibleInterface(form->PaintBox1())->text(QAccessible::Name), QStringLiteral("Horloge"));
+    // A window holding a picture of the time, not two fillers.
+    EXPECT_EQ(face->role(), QAccessible::Window);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(form->PaintBox1())->role(), QAccessible::Graphic);
 }
 
 TEST_F(MainWindow, LeftDragMovesTheClockWithTheFrameTimerStopped)

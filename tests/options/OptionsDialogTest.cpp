@@ -3,6 +3,7 @@
 #include "alarms/RecordingSoundDevice.h"
 #include "options/SoundFileDialog.h"
 #include "options/TForm4.h"
+#include "platform/PathBytes.h"
 #include "platform/ShapeWidget.h"
 #include "support/ClockFixture.h"
 
@@ -23,6 +24,10 @@
 
 #include <functional>
 #include <memory>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace vexlo {
 namespace {
@@ -302,6 +307,15 @@ TEST(SoundTest, TheWavFilePlaysOnlyWhenItExistsAndNothingElsePlaysAMissingOneIsS
     QTemporaryDir dir;
     const QString present = dir.filePath(QStringLiteral("bell.wav"));
     QFile(present).open(QIODevice::WriteOnly);
+    // A folder named in Windows-1252 ("Mélodies" with é as 0xE9) holding a
+    // file, both given as the settings keep such a path: by its bytes.
+    const QByteArray folderBytes = QFile::encodeName(dir.path()) + "/M\xE9lodies";
+    const QByteArray fileBytes = folderBytes + "/bell.wav";
+    ASSERT_EQ(::mkdir(folderBytes.constData(), 0700), 0);
+    const int fd = ::open(fileBytes.constData(), O_WRONLY | O_CREAT | O_EXCL, 0600);
+    ASSERT_GE(fd, 0);
+    ::close(fd);
+    const QString storedFolder = TextFromBytes(folderBytes), storedFile = TextFromBytes(fileBytes);
     struct Case {
         const char* what;
         int son;
@@ -313,6 +327,8 @@ TEST(SoundTest, TheWavFilePlaysOnlyWhenItExistsAndNothingElsePlaysAMissingOneIsS
         {"an existing file", WavFile, present, {present}, 0},
         {"a missing file", WavFile, dir.filePath(QStringLiteral("gone.wav")), {}, 0},
         {"a folder", WavFile, dir.path(), {}, 0},
+        {"a file in a folder named in another code page", WavFile, storedFile, {storedFile}, 0},
+        {"a folder named in another code page", WavFile, storedFolder, {}, 0},
         {"no file", WavFile, QString(), {}, 0},
         {"the bell", SpeakerBeep, present, {}, 1},
         {"no sound", NoSound, present, {}, 0},
@@ -331,6 +347,10 @@ TEST(SoundTest, TheWavFilePlaysOnlyWhenItExistsAndNothingElsePlaysAMissingOneIsS
     EXPECT_EQ(device.wavs.size(), 1) << "a request while the file plays is dropped";
     device.fail();
     EXPECT_EQ(device.beeps, 0) << "a file that cannot be played sounds nothing";
+
+    // Qt would not find these to remove them with the folder.
+    ::unlink(fileBytes.constData());
+    ::rmdir(folderBytes.constData());
 }
 
 TEST_F(OptionsDialog, TheSliderSetsTheOpacityAndTesterAsksForTheOptionsToBeApplied)

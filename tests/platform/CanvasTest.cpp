@@ -269,6 +269,30 @@ TEST(Canvas, TextIsDrawnInsideItsCellFromTheTopLeftCorner)
     EXPECT_EQ(pixelAt(s.image, 10, 20), 0xFFFFFF);
 }
 
+// A widget's font is drawn smoothed, with shades between brush and ink;
+// the next SetFont brings back the two-colour text the painters rely on.
+TEST(Canvas, WidgetFontTextIsSmoothedUntilTheNextSetFont)
+{
+    QFont widgetFont(QStringLiteral("DejaVu Sans"));
+    widgetFont.setPointSize(8);
+    const auto shadesOf = [&](bool widget) {
+        Surface s;
+        s.canvas.SetBrushColour(0xFFFFFF);
+        s.canvas.SetFontColour(0x000000);
+        s.canvas.SetWidgetFont(widgetFont);
+        if (!widget)
+            s.canvas.SetFont(QStringLiteral("DejaVu Sans"), 8);
+        s.canvas.TextOutOpaque(2, 2, QStringLiteral("Dentiste 09h30"));
+        int shades = 0;
+        for (int y = 0; y < 64; ++y)
+            for (int x = 0; x < 64; ++x)
+                shades += pixelAt(s.image, x, y) != 0x000000 && pixelAt(s.image, x, y) != 0xFFFFFF;
+        return shades;
+    };
+    EXPECT_GT(shadesOf(true), 20);
+    EXPECT_EQ(shadesOf(false), 0);
+}
+
 TEST(Canvas, RectangleIsFilledThenOutlinedInsideItsExclusiveBox)
 {
     for (const int width : {1, 2}) {
