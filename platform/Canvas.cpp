@@ -130,7 +130,6 @@ QRegion EllipseRegion(int x1, int y1, int x2, int y2)
 Canvas::Canvas(QImage& target) : target_(target), palette_(&defaultPalette())
 {
     refreshBits();
-    SetFont(QStringLiteral("MS Sans Serif"), 8);
 }
 
 void Canvas::refreshBits()
@@ -184,10 +183,9 @@ int Canvas::PointsToPixels(int points)
 
 void Canvas::SetFont(const QString& face, int points)
 {
-    font_ = QFont(face);
-    font_.setPixelSize(std::max(1, PointsToPixels(points)));
-    font_.setStyleStrategy(QFont::NoAntialias);
-    font_.setKerning(false);
+    fontFace_ = face;
+    fontPoints_ = points;
+    font_.reset();
     smoothText_ = false;
 }
 
@@ -195,6 +193,19 @@ void Canvas::SetWidgetFont(const QFont& font)
 {
     font_ = font;
     smoothText_ = true;
+}
+
+const QFont& Canvas::font() const
+{
+    // Made when text is first drawn or measured: a canvas drawing only lines
+    // and shapes, as each frame's does, never looks a font up.
+    if (!font_) {
+        font_.emplace(fontFace_);
+        font_->setPixelSize(std::max(1, PointsToPixels(fontPoints_)));
+        font_->setStyleStrategy(QFont::NoAntialias);
+        font_->setKerning(false);
+    }
+    return *font_;
 }
 
 QRgb ResolveColour(Colour colour, const PaletteTable* palette)
@@ -449,9 +460,9 @@ void Canvas::TextOut(int x, int y, const QString& text)
         return;
     QPainter painter(&target_);
     painter.setRenderHint(QPainter::TextAntialiasing, smoothText_);
-    painter.setFont(font_);
+    painter.setFont(font());
     painter.setPen(QColor::fromRgb(Resolve(fontColour_)));
-    const QFontMetrics metrics(font_);
+    const QFontMetrics metrics(font());
     painter.drawText(x, y + metrics.ascent(), text);
     painter.end();
     refreshBits();
@@ -466,12 +477,12 @@ void Canvas::TextOutOpaque(int x, int y, const QString& text)
 
 int Canvas::TextWidth(const QString& text) const
 {
-    return QFontMetrics(font_).horizontalAdvance(text);
+    return QFontMetrics(font()).horizontalAdvance(text);
 }
 
 int Canvas::TextHeight(const QString&) const
 {
-    return QFontMetrics(font_).height();
+    return QFontMetrics(font()).height();
 }
 
 Colour Canvas::Pixel(int x, int y) const

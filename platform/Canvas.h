@@ -12,6 +12,7 @@
 #include <QRegion>
 #include <QString>
 
+#include <optional>
 #include <vector>
 
 namespace vexlo {
@@ -157,7 +158,10 @@ private:
     int penWidth_ = 1;
     Colour brushColour_ = 0xFFFFFF;
     bool brushClear_ = false;
-    QFont font_;
+    const QFont& font() const;
+    QString fontFace_ = QStringLiteral("MS Sans Serif");
+    int fontPoints_ = 8;
+    mutable std::optional<QFont> font_;
     bool smoothText_ = false;
     Colour fontColour_ = 0;
     QPoint position_{0, 0};
