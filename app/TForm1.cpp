@@ -19,6 +19,7 @@
 #include "platform/Now.h"
 #include "platform/PaintBox.h"
 #include "platform/TimeText.h"
+#include "platform/X11WindowShape.h"
 #include "render/FacePainter.h"
 #include "ranges/RangeCommands.h"
 #include "ranges/TForm7.h"
@@ -179,6 +180,26 @@ void TForm1::shapeWindow(int size, int side, const QPoint& topLeft)
     else
         setMask(QRegion(-1, -1, size + 2, size + 2, QRegion::Ellipse));
     ui->PaintBox1->setGeometry(0, 0, size, size);
+    cutToDeviceDisc();
+}
+
+void TForm1::cutToDeviceDisc()
+{
+    // Qt gives the X server the logical region scaled up, a rim of 2-pixel
+    // steps at ratio 2, while the face is drawn at device pixels: the window
+    // is cut to the disc the frame is drawn for. Qt sets its own region when
+    // it makes the native window, so this follows each showing too.
+    const qreal ratio = devicePixelRatioF();
+    if (!regionShaped() || ratio == 1.0 || !testAttribute(Qt::WA_WState_Created)
+        || QGuiApplication::platformName() != QLatin1String("xcb"))
+        return;
+    SetX11WindowShape(winId(), DeviceDiscRegion(state_.ClockSettings.SIZE, ratio));
+}
+
+void TForm1::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    cutToDeviceDisc();
 }
 
 void TForm1::SetShaping(WindowShaping shaping)
@@ -235,6 +256,7 @@ void TForm1::PixelRatioMayHaveChanged()
         return;
     // The face is made again at the new screen's pixels.
     state_.PixelRatio = ratio;
+    cutToDeviceDisc();
     const QDate today = Now::current().date();
     PrepareFaceBitmaps(state_, !state_.ClockSettings.BITMAP.isEmpty(), false, today);
     FaceChanged();

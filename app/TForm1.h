@@ -110,6 +110,7 @@ protected:
     void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void FormCreate(const QString& programDirectory); // the program started
@@ -140,6 +141,9 @@ private:
     // A square window of the given side at topLeft, round over the clock's
     // diameter, with the paint box over the disc.
     void shapeWindow(int size, int side, const QPoint& topLeft);
+    // Without a compositor at a pixel ratio above 1 on X11, the window's
+    // region set again at device pixels.
+    void cutToDeviceDisc();
     // The window is cut to the disc by a region rather than by alpha.
     bool regionShaped() const { return shaping_ == WindowShaping::Region; }
     // The smooth disc's coverage, made again when the frame's size changes.
