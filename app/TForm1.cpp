@@ -189,11 +189,13 @@ void TForm1::cutToDeviceDisc()
     // steps at ratio 2, while the face is drawn at device pixels: the window
     // is cut to the disc the frame is drawn for. Qt sets its own region when
     // it makes the native window, so this follows each showing too.
+    // Once cut so, it is cut so again at ratio 1 too (on a screen of another
+    // ratio), where Qt would not send its unchanged region again.
     const qreal ratio = devicePixelRatioF();
-    if (!regionShaped() || ratio == 1.0 || !testAttribute(Qt::WA_WState_Created)
+    if (!regionShaped() || (ratio == 1.0 && !cutAtDevicePixels_) || !testAttribute(Qt::WA_WState_Created)
         || QGuiApplication::platformName() != QLatin1String("xcb"))
         return;
-    SetX11WindowShape(winId(), DeviceDiscRegion(state_.ClockSettings.SIZE, ratio));
+    cutAtDevicePixels_ = SetX11WindowShape(winId(), DeviceDiscRegion(state_.ClockSettings.SIZE, ratio));
 }
 
 void TForm1::showEvent(QShowEvent* event)

@@ -160,6 +160,8 @@ private:
     bool dragging_ = false;
     WindowShaping shaping_ = WindowShaping::Region;
     qreal paintedOpacity_ = 1.0;
+    // The window's region was last set at device pixels (cutToDeviceDisc).
+    bool cutAtDevicePixels_ = false;
     QImage discCoverage_;
     bool closing_ = false;
     // The minute of the day the accessible description names; -1 before the first.
