@@ -3,6 +3,7 @@
 // The clock on a high-density screen: Qt scaling by 2 on a 3840x2160 X
 // screen (support/with-xvfb.sh started with VEXLO_XVFB_SCREEN=3840x2160x24).
 
+#include "support/DesktopServices.h"
 #include "support/PixelDoubling.h"
 #include "support/QtPrinters.h"
 #include "support/RealClock.h"
@@ -110,6 +111,31 @@ TEST_F(HighDpiJourney, WithoutACompositorTheWindowIsCutToTheDiscAtDevicePixels)
         wrongEdges += !black(span.left() - 1) + black(span.left()) + black(span.right()) + !black(span.right() + 1);
     }
     EXPECT_EQ(wrongEdges, 0);
+}
+
+TEST_F(HighDpiJourney, TheCutAtDevicePixelsFollowsACompositorComingAndGoing)
+{
+    startClock();
+    ASSERT_FALSE(HasFatalFailure());
+    const QRegion disc = DeviceDiscRegion(180, 2.0);
+    QRegion shape;
+    ASSERT_TRUE(waitUntil([&] { return boundingShape(window).xored(disc).isEmpty(); }));
+
+    // Under a compositor the alpha makes the disc and Qt's wider region stands.
+    Compositor picom;
+    ASSERT_TRUE(picom.start()) << "picom did not take the compositing selection";
+    EXPECT_TRUE(waitUntil([&] {
+        shape = boundingShape(window);
+        return !shape.isEmpty() && !shape.xored(disc).isEmpty();
+    }, 15000)) << "the window kept its cut under a compositor";
+    EXPECT_TRUE(shape.contains(disc.boundingRect().center()));
+
+    // Without it again: cut at device pixels once more.
+    ASSERT_TRUE(picom.stop());
+    EXPECT_TRUE(waitUntil([&] {
+        shape = boundingShape(window);
+        return shape.xored(disc).isEmpty();
+    }, 15000)) << "once the compositor went the window is cut to " << shape.boundingRect();
 }
 
 } // namespace
