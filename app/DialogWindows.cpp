@@ -7,6 +7,7 @@
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 #include <QWindowStateChangeEvent>
 
 #include <algorithm>
@@ -49,20 +50,58 @@ void DialogWindows::placeOnClockScreen(QWidget& dialog) const
     dialog.move(DialogPlace(dialog.frameGeometry(), screen->availableGeometry()));
 }
 
+namespace {
+
+constexpr Qt::WindowStates Enlarged = Qt::WindowMaximized | Qt::WindowFullScreen;
+// Set on a dialog whose fixed size is let go while a Wayland compositor
+// enlarges it.
+const char* const SizeLetGo = "vexloSizeLetGo";
+// Set on a dialog's native window once its state is followed.
+const char* const Followed = "vexloEnlargingFollowed";
+
+bool nativeWayland()
+{
+    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
+} // namespace
+
+void DialogWindows::followEnlarging(QWidget& dialog)
+{
+    QWindow* window = dialog.windowHandle();
+    if (!window || !nativeWayland() || window->property(Followed).toBool())
+        return;
+    window->setProperty(Followed, true);
+    // Qt's own title bar on Wayland offers a maximise button whatever the
+    // hints, and asks the compositor as it is pressed. A compositor such as
+    // weston then requires the window to take the whole screen, and ends the
+    // program if it keeps its fixed size. So the size is let go at once,
+    // before the compositor answers, and the dialog is brought back (below).
+    QObject::connect(window, &QWindow::windowStateChanged, &dialog, [&dialog](Qt::WindowState state) {
+        if (!(state & Enlarged) || dialog.minimumSize() != dialog.maximumSize())
+            return;
+        dialog.setProperty(SizeLetGo, true);
+        dialog.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    });
+}
+
 bool DialogWindows::eventFilter(QObject* watched, QEvent* event)
 {
     auto* dialog = qobject_cast<QWidget*>(watched);
     if (!dialog)
         return false;
     if (event->type() == QEvent::Show && !event->spontaneous()) {
+        followEnlarging(*dialog);
         placeOnClockScreen(*dialog);
-    } else if (event->type() == QEvent::WindowStateChange
-               && (dialog->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) {
+    } else if (event->type() == QEvent::WindowStateChange && (dialog->windowState() & Enlarged)) {
         // A compositor may still ask (a double click on a title bar it draws):
         // the dialog stays at its one size.
-        QTimer::singleShot(0, dialog, [dialog] {
-            dialog->setWindowState(dialog->windowState() & ~(Qt::WindowMaximized | Qt::WindowFullScreen));
-        });
+        QTimer::singleShot(0, dialog, [dialog] { dialog->setWindowState(dialog->windowState() & ~Enlarged); });
+    } else if (event->type() == QEvent::WindowStateChange && event->spontaneous()
+               && dialog->property(SizeLetGo).toBool()) {
+        // The compositor has given the window back its own size: fixed again.
+        dialog->setProperty(SizeLetGo, false);
+        dialog->setMaximumSize(dialog->minimumSize());
     }
     return false;
 }

@@ -30,6 +30,9 @@ protected:
 
 private:
     void placeOnClockScreen(QWidget& dialog) const;
+    // On Wayland, lets go of the dialog's fixed size while the compositor
+    // has it maximised or full screen.
+    static void followEnlarging(QWidget& dialog);
 
     const QWidget& clock_;
 };

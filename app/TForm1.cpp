@@ -20,6 +20,7 @@
 #include "platform/Now.h"
 #include "platform/PaintBox.h"
 #include "platform/TimeText.h"
+#include "platform/X11WindowShape.h"
 #include "render/FacePainter.h"
 #include "ranges/RangeCommands.h"
 #include "ranges/TForm7.h"
@@ -186,6 +187,28 @@ void TForm1::shapeWindow(int size, int side, const QPoint& topLeft)
     else
         setMask(QRegion(-1, -1, size + 2, size + 2, QRegion::Ellipse));
     ui->PaintBox1->setGeometry(0, 0, size, size);
+    cutToDeviceDisc();
+}
+
+void TForm1::cutToDeviceDisc()
+{
+    // Qt gives the X server the logical region scaled up, a rim of 2-pixel
+    // steps at ratio 2, while the face is drawn at device pixels: the window
+    // is cut to the disc the frame is drawn for. Qt sets its own region when
+    // it makes the native window, so this follows each showing too.
+    // Once cut so, it is cut so again at ratio 1 too (on a screen of another
+    // ratio), where Qt would not send its unchanged region again.
+    const qreal ratio = devicePixelRatioF();
+    if (!regionShaped() || (ratio == 1.0 && !cutAtDevicePixels_) || !testAttribute(Qt::WA_WState_Created)
+        || QGuiApplication::platformName() != QLatin1String("xcb"))
+        return;
+    cutAtDevicePixels_ = SetX11WindowShape(winId(), DeviceDiscRegion(state_.ClockSettings.SIZE, ratio));
+}
+
+void TForm1::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    cutToDeviceDisc();
 }
 
 void TForm1::SetShaping(WindowShaping shaping)
@@ -242,6 +265,7 @@ void TForm1::PixelRatioMayHaveChanged()
         return;
     // The face is made again at the new screen's pixels.
     state_.PixelRatio = ratio;
+    cutToDeviceDisc();
     const QDate today = Now::current().date();
     PrepareFaceBitmaps(state_, !state_.ClockSettings.BITMAP.isEmpty(), false, today);
     FaceChanged();

@@ -106,6 +106,7 @@ protected:
     void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void FormCreate(const QString& programDirectory); // the program started
@@ -136,6 +137,9 @@ private:
     // A square window of the given side at topLeft, round over the clock's
     // diameter, with the paint box over the disc.
     void shapeWindow(int size, int side, const QPoint& topLeft);
+    // Without a compositor at a pixel ratio above 1 on X11, the window's
+    // region set again at device pixels.
+    void cutToDeviceDisc();
     // The window is cut to the disc by a region rather than by alpha.
     bool regionShaped() const { return shaping_ == WindowShaping::Region; }
     // The smooth disc's coverage, made again when the frame's size changes.
@@ -152,6 +156,8 @@ private:
     bool dragging_ = false;
     WindowShaping shaping_ = WindowShaping::Region;
     qreal paintedOpacity_ = 1.0;
+    // The window's region was last set at device pixels (cutToDeviceDisc).
+    bool cutAtDevicePixels_ = false;
     QImage discCoverage_;
     bool closing_ = false;
     // The minute of the day the accessible description names; -1 before the first.

@@ -10,7 +10,8 @@ packages=(
   fonts-liberation fontconfig
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xkb-data x11-xkb-utils xdotool faketime openbox
-  libxcb1-dev weston xwayland qt6-wayland picom x11-xserver-utils
+  xserver-xorg-core xserver-xorg-video-dummy
+  libxcb1-dev libxcb-shape0-dev weston xwayland qt6-wayland picom x11-xserver-utils
   x11-apps
   libxcb-xfixes0-dev
   desktop-file-utils appstream dpkg-dev file qt6-svg-dev

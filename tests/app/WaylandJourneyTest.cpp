@@ -8,6 +8,11 @@
 #include "support/QtPrinters.h"
 #include "support/RealClock.h"
 
+#include <QRegion>
+
+#include <cstdio>
+#include <cstdlib>
+
 namespace vexlo {
 namespace {
 
@@ -61,11 +66,6 @@ TEST_F(WaylandJourney, WithoutAnyXDisplayTheClockRunsNativelyAndStaysUp)
     EXPECT_TRUE(visibleWindows(clock.processId()).isEmpty());
 }
 
-class NestedWaylandJourney : public WaylandJourney {
-protected:
-    bool nested() const override { return true; }
-};
-
 // The part of weston's window (at the top-left of the test's screen, under
 // its panel) that differs from a picture taken before.
 QRect changedArea(const QImage& before)
@@ -79,27 +79,51 @@ QRect changedArea(const QImage& before)
     return changed;
 }
 
+class NestedWaylandJourney : public WaylandJourney {
+protected:
+    bool nested() const override { return true; }
+
+    // weston's desktop before the clock came.
+    QImage desktop;
+
+    // Starts the clock natively on weston and answers where it shows in the
+    // test's screen, once it is drawn.
+    QRect showNativeClock()
+    {
+        removedEnvironment << QStringLiteral("DISPLAY");
+        // weston follows the pointer only once it has entered its window: a
+        // pointer left inside by an earlier journey is taken out first.
+        pointerAway();
+        QThread::msleep(2000); // weston's desktop drawn
+        desktop = grabScreen(QRect(0, 0, 1024, 768));
+        launchClock();
+        if (HasFatalFailure())
+            return {};
+        QRect shown;
+        EXPECT_TRUE(waitUntil([&] {
+            shown = changedArea(desktop);
+            return shown.width() >= 150 && shown.height() >= 150;
+        }, 20000)) << "the clock did not appear: " << shown;
+        QThread::msleep(500);
+        return changedArea(desktop);
+    }
+
+    // Moves the pointer off weston's window, whose pointer weston draws.
+    static void pointerAway() { xdotool({"mousemove", "1500", "1000"}); }
+};
+
 TEST_F(NestedWaylandJourney, ANativeClockIsDraggedThroughTheCompositor)
 {
-    removedEnvironment << QStringLiteral("DISPLAY");
-    QThread::msleep(2000); // weston's desktop drawn
-    const QImage before = grabScreen(QRect(0, 0, 1024, 768));
-    launchClock();
-    ASSERT_FALSE(HasFatalFailure());
-    QRect shown;
-    ASSERT_TRUE(waitUntil([&] {
-        shown = changedArea(before);
-        return shown.width() >= 150 && shown.height() >= 150;
-    }, 20000)) << "the clock did not appear: " << shown;
-    QThread::msleep(500);
-    shown = changedArea(before);
+    const QRect shown = showNativeClock();
+    ASSERT_FALSE(HasFailure());
+    const QImage& before = desktop;
 
     const QPoint grip = shown.center();
     xdotool({"mousemove", QString::number(grip.x()), QString::number(grip.y()), "mousedown", "1"});
     for (int i = 1; i <= 10; ++i)
         xdotool({"mousemove", QString::number(grip.x() - 20 * i), QString::number(grip.y() + 15 * i)});
     xdotool({"mouseup", "1"});
-    xdotool({"mousemove", "1500", "1000"}); // off weston's window, whose pointer it draws
+    pointerAway();
 
     QRect moved;
     EXPECT_TRUE(waitUntil([&] {
@@ -107,6 +131,150 @@ TEST_F(NestedWaylandJourney, ANativeClockIsDraggedThroughTheCompositor)
         // Nothing else on weston's desktop changes left of where the clock was.
         return moved.left() <= shown.left() - 150 && moved.top() >= shown.top() + 100;
     }, 10000)) << "from " << shown << " the clock went to " << moved;
+    EXPECT_EQ(clock.state(), QProcess::Running);
+}
+
+// The part of weston's window that differs from the picture, leaving out
+// some areas (the clock, which ticks; the pointer, which weston draws).
+QRect changedAreaOutside(const QImage& before, const QRegion& left)
+{
+    const QImage now = grabScreen(QRect(0, 0, 1024, 768));
+    QRect changed;
+    for (int y = 40; y < 768; ++y)
+        for (int x = 0; x < 1024; ++x)
+            if (!left.contains(QPoint(x, y)) && now.pixel(x, y) != before.pixel(x, y))
+                changed |= QRect(x, y, 1, 1);
+    return changed;
+}
+
+// A place for the pointer inside weston's window, in a corner away from the
+// clock: weston takes no leave of its own window as the pointer leaving its
+// clients, and draws the pointer where it last was.
+QPoint parkingAwayFrom(const QRect& clock)
+{
+    for (const QPoint corner : {QPoint(1000, 740), QPoint(20, 740), QPoint(1000, 60), QPoint(20, 60)})
+        if (!clock.adjusted(-60, -60, 60, 60).contains(corner))
+            return corner;
+    return {};
+}
+
+// Where weston draws the pointer at that place.
+QRect pointerDrawnAt(const QPoint& at)
+{
+    return QRect(at - QPoint(12, 12), QSize(48, 48));
+}
+
+void movePointer(const QPoint& to)
+{
+    xdotool({"mousemove", QString::number(to.x()), QString::number(to.y())});
+}
+
+TEST_F(NestedWaylandJourney, MaximisingTheFixedSizeOptionsDialogLeavesItAndTheClockAsTheyWere)
+{
+    const QRect shown = showNativeClock();
+    ASSERT_FALSE(HasFailure());
+    const QPoint parking = parkingAwayFrom(shown);
+    movePointer(parking);
+    QThread::msleep(500);
+    const QImage withClock = grabScreen(QRect(0, 0, 1024, 768));
+    const QRegion ignored = QRegion(shown.adjusted(-4, -4, 4, 4)) + pointerDrawnAt(parking);
+
+    // "Options" from the clock's menu, which opens on a right click.
+    xdotool({"mousemove", QString::number(shown.center().x()), QString::number(shown.center().y()), "click", "3"});
+    QRect menu;
+    ASSERT_TRUE(waitUntil([&] {
+        menu = changedAreaOutside(withClock, ignored);
+        return menu.height() >= 100;
+    })) << "no menu: " << menu;
+    QStringList keys{QStringLiteral("key")};
+    for (int i = 0; i <= static_cast<int>(ClockMenu::Options); ++i)
+        keys << QStringLiteral("Down");
+    keys << QStringLiteral("Return");
+    xdotool(keys);
+    movePointer(parking);
+    QRect dialog;
+    ASSERT_TRUE(waitUntil([&] {
+        dialog = changedAreaOutside(withClock, ignored);
+        return dialog.width() >= 350 && dialog.height() >= 300;
+    }, 20000)) << "no options dialog: " << dialog;
+    QThread::msleep(500);
+    dialog = changedAreaOutside(withClock, ignored);
+
+    // As a user maximises a window whose title bar Qt draws on Wayland: a
+    // double click on the title, then the maximise button it draws, the
+    // second of three at the right of the title bar.
+    const QPoint title(dialog.left() + dialog.width() / 3, dialog.top() + 8);
+    xdotool({"mousemove", QString::number(title.x()), QString::number(title.y()), "click", "--repeat", "2",
+             "--delay", "100", "1"});
+    const QPoint maximise(dialog.right() - 39, dialog.top() + 14);
+    const QImage button = grabScreen(QRect(maximise - QPoint(6, 6), QSize(13, 13)));
+    int dark = 0;
+    for (int y = 0; y < button.height(); ++y)
+        for (int x = 0; x < button.width(); ++x)
+            dark += qGray(button.pixel(x, y)) < 100;
+    ASSERT_GT(dark, 8) << "no maximise button drawn at " << maximise;
+    xdotool({"mousemove", QString::number(maximise.x()), QString::number(maximise.y()), "click", "1"});
+    movePointer(parking);
+
+    // What the compositor makes of it, given the time to answer.
+    QThread::msleep(2000);
+    EXPECT_EQ(clock.state(), QProcess::Running) << "the program ended with status " << clock.exitCode();
+    EXPECT_TRUE(weston.running());
+    const QRect after = changedAreaOutside(withClock, ignored);
+    std::printf("options dialog at %d,%d %dx%d, once asked to maximise at %d,%d %dx%d\n", dialog.x(), dialog.y(),
+                dialog.width(), dialog.height(), after.x(), after.y(), after.width(), after.height());
+    EXPECT_EQ(after.size(), dialog.size());
+    // And the clock still shows.
+    EXPECT_TRUE(changedArea(desktop).contains(shown)) << changedArea(desktop);
+}
+
+// How far the disc's pixels stand from the desktop behind them, summed over
+// all channels.
+long long distanceFromDesktop(const QImage& desktop, const QRect& clock)
+{
+    const QImage now = grabScreen(clock);
+    const QRegion disc(clock.adjusted(8, 8, -8, -8), QRegion::Ellipse);
+    long long distance = 0;
+    for (const QRect& r : disc)
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x) {
+                const QRgb a = now.pixel(x - clock.x(), y - clock.y()), b = desktop.pixel(x, y);
+                distance += std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b));
+            }
+    return distance;
+}
+
+TEST_F(NestedWaylandJourney, ThePointerOverTheClockFadesItsDiscIntoTheDesktopUntilItLeaves)
+{
+    const QRect shown = showNativeClock();
+    ASSERT_FALSE(HasFailure());
+    // The clock's square, from its disc.
+    const int side = qMax(shown.width(), shown.height());
+    const QRect clockArea(shown.topLeft(), QSize(side, side));
+    const QPoint parking = parkingAwayFrom(clockArea);
+    movePointer(parking);
+    QThread::msleep(500);
+    const long long whole = distanceFromDesktop(desktop, clockArea);
+    ASSERT_GT(whole, 0);
+
+    // Over the rim, where weston's pointer hides little of the disc.
+    movePointer(QPoint(clockArea.left() + 6, clockArea.center().y()));
+    // Painted at 50 of 255: a fifth of the way from the desktop to the clock.
+    double faded = 1.0;
+    EXPECT_TRUE(waitUntil([&] {
+        faded = double(distanceFromDesktop(desktop, clockArea)) / double(whole);
+        return faded > 0.1 && faded < 0.3;
+    })) << "under the pointer the disc stands " << faded << " of the way from the desktop";
+    std::printf("under the pointer the disc stands %.3f of the way from the desktop to the clock (50/255 = %.3f)\n",
+                faded, 50.0 / 255);
+
+    movePointer(parking);
+    double back = 0.0;
+    EXPECT_TRUE(waitUntil([&] {
+        back = double(distanceFromDesktop(desktop, clockArea)) / double(whole);
+        return back > 0.95;
+    })) << "once the pointer left the disc stands " << back << " of the way";
+    std::printf("once the pointer left: %.3f\n", back);
     EXPECT_EQ(clock.state(), QProcess::Running);
 }
 

@@ -118,6 +118,54 @@ TEST(Canvas, EllipseRegionIsTheDiscEllipseDrawsAndFillsItsWholeBox)
     EXPECT_EQ(EllipseRegion(10, 20, 16, 30).boundingRect(), QRect(10, 20, 6, 10));
 }
 
+TEST(Canvas, DeviceDiscRegionIsTheDiscDrawnAtDevicePixelsWithSinglePixelSteps)
+{
+    for (const qreal ratio : {1.0, 1.5, 2.0, 3.0}) {
+        for (int side = 120; side <= 360; side += 17) {
+            SCOPED_TRACE(testing::Message() << "side " << side << " ratio " << ratio);
+            const QRegion region = DeviceDiscRegion(side, ratio);
+            if (ratio == 1.0) {
+                EXPECT_EQ(region, EllipseRegion(0, 0, side, side));
+                continue;
+            }
+            // The frame of a clock of that side at that ratio, its disc inked.
+            const int device = qRound(side * ratio);
+            QImage image(device, device, QImage::Format_RGB32);
+            image.setDevicePixelRatio(ratio);
+            image.fill(Qt::white);
+            Canvas canvas(image);
+            canvas.SetPenColour(Ink);
+            canvas.SetBrushColour(Ink);
+            canvas.Ellipse(0, 0, side, side);
+            QImage covered(device, device, QImage::Format_RGB32);
+            covered.fill(Qt::white);
+            for (const QRect& r : region)
+                for (int y = r.top(); y <= r.bottom(); ++y)
+                    for (int x = r.left(); x <= r.right(); ++x)
+                        covered.setPixel(x, y, ResolveColour(Ink));
+            int differing = 0;
+            for (int y = 0; y < device; ++y)
+                for (int x = 0; x < device; ++x)
+                    differing += covered.pixel(x, y) != image.pixel(x, y);
+            EXPECT_EQ(differing, 0);
+            // A logical region scaled up by a whole ratio moves its rim by
+            // multiples of the ratio; the device disc has steps of one pixel.
+            const int whole = int(ratio);
+            if (whole != ratio)
+                continue;
+            int finerSteps = 0;
+            int previousLeft = -1;
+            for (int y = 0; y < device; ++y) {
+                const int left = (region & QRect(0, y, device, 1)).boundingRect().left();
+                if (previousLeft >= 0 && (previousLeft - left) % whole != 0)
+                    ++finerSteps;
+                previousLeft = left;
+            }
+            EXPECT_GT(finerSteps, 0);
+        }
+    }
+}
+
 TEST(Canvas, LineToLeavesItsEndPointAndMovesThere)
 {
     Surface s;
