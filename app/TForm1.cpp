@@ -18,6 +18,7 @@
 #include "platform/ErrorReportingApplication.h"
 #include "platform/MessageBoxes.h"
 #include "platform/Now.h"
+#include "platform/PaintBands.h"
 #include "platform/PaintBox.h"
 #include "platform/TimeText.h"
 #include "platform/X11WindowShape.h"
@@ -399,9 +400,10 @@ void TForm1::PaintBox1Paint(QPainter& painter, const QRegion& area)
     auto pixels = [ratio](const QRect& r) {
         return QRectF(r.x() * ratio, r.y() * ratio, r.width() * ratio, r.height() * ratio);
     };
+    const QList<QRect> bands = PaintBands(area, ratio);
     if (regionShaped()) {
         // One plain copy per rectangle keeps the image drawing on its fast path.
-        for (const QRect& r : area)
+        for (const QRect& r : bands)
             if (ratio == 1.0)
                 painter.drawImage(r.topLeft(), frame, r);
             else
@@ -412,11 +414,11 @@ void TForm1::PaintBox1Paint(QPainter& painter, const QRegion& area)
     // window starts each paint transparent, so the corners show what lies behind.
     const QImage& coverage = discCoverage();
     painter.setOpacity(shaping_ == WindowShaping::AlphaPaintedFade ? paintedOpacity_ : 1.0);
-    for (const QRect& r : area)
+    for (const QRect& r : bands)
         painter.drawImage(QRectF(r), frame, pixels(r));
     painter.setOpacity(1.0);
     painter.setCompositionMode(QPainter::CompositionMode_DestinationIn);
-    for (const QRect& r : area)
+    for (const QRect& r : bands)
         painter.drawImage(QRectF(r), coverage, pixels(r));
 }
 
