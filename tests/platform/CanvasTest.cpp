@@ -35,6 +35,18 @@ struct Surface {
     bool inked(int x, int y) const { return pixelAt(image, x, y) == Ink; }
 };
 
+// A white square of the given side with the region's pixels inked.
+QImage inkedRegion(const QRegion& region, int side)
+{
+    QImage image(side, side, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    for (const QRect& r : region)
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x)
+                image.setPixel(x, y, ResolveColour(Ink));
+    return image;
+}
+
 TEST(Canvas, EllipseBoxExcludesItsRightAndBottomEdges)
 {
     Surface s;
@@ -106,13 +118,7 @@ TEST(Canvas, EllipseRegionIsTheDiscEllipseDrawsAndFillsItsWholeBox)
         canvas.Ellipse(0, 0, size, size);
         const QRegion region = EllipseRegion(0, 0, size, size);
         ASSERT_EQ(region.boundingRect(), QRect(0, 0, size, size));
-        QImage covered(size, size, QImage::Format_RGB32);
-        covered.fill(Qt::white);
-        for (const QRect& r : region)
-            for (int y = r.top(); y <= r.bottom(); ++y)
-                for (int x = r.left(); x <= r.right(); ++x)
-                    covered.setPixel(x, y, ResolveColour(Ink));
-        EXPECT_EQ(covered, image);
+        EXPECT_EQ(inkedRegion(region, size), image);
     }
     // Anywhere, not only from the origin.
     EXPECT_EQ(EllipseRegion(10, 20, 16, 30).boundingRect(), QRect(10, 20, 6, 10));
@@ -137,12 +143,7 @@ TEST(Canvas, DeviceDiscRegionIsTheDiscDrawnAtDevicePixelsWithSinglePixelSteps)
             canvas.SetPenColour(Ink);
             canvas.SetBrushColour(Ink);
             canvas.Ellipse(0, 0, side, side);
-            QImage covered(device, device, QImage::Format_RGB32);
-            covered.fill(Qt::white);
-            for (const QRect& r : region)
-                for (int y = r.top(); y <= r.bottom(); ++y)
-                    for (int x = r.left(); x <= r.right(); ++x)
-                        covered.setPixel(x, y, ResolveColour(Ink));
+            const QImage covered = inkedRegion(region, device);
             int differing = 0;
             for (int y = 0; y < device; ++y)
                 for (int x = 0; x < device; ++x)
