@@ -23,7 +23,14 @@ pulseconf=$(mktemp)
 echo "autospawn = no" >"$pulseconf"
 export PULSE_CLIENTCONFIG="$pulseconf"
 trap 'kill "$server" 2>/dev/null; wait "$server" 2>/dev/null; rm -rf "$fifo" "$pulseconf" "$xlogs"' EXIT
-read -r -t 30 number <"$fifo" || { echo "the X server did not start" >&2; cat "$xlogs"/Xorg.log >&2 2>/dev/null; exit 1; }
+if ! read -r -t 30 number <"$fifo"; then
+  echo "the X server did not start" >&2
+  cat "$xlogs"/Xorg.log >&2 2>/dev/null
+  # Xorg needs a console and, on most systems, root; without them the test
+  # that asked for it is skipped (77), where Xvfb not starting is a failure.
+  [ "${VEXLO_X_SERVER:-xvfb}" = xorg-dummy ] && exit 77
+  exit 1
+fi
 export DISPLAY=":$number"
 unset WAYLAND_DISPLAY
 export QT_QPA_PLATFORM=xcb
