@@ -2,6 +2,8 @@
 
 #include "platform/Compositor.h"
 
+#include "platform/X11Connection.h"
+
 #include <QCoreApplication>
 #include <QGuiApplication>
 
@@ -14,34 +16,6 @@ namespace vexlo {
 
 namespace {
 
-bool x11CompositorRuns()
-{
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
-    if (!connection)
-        return false;
-    // The selection's atom, once some compositor has made it, stays for the
-    // life of the X server: asked for once, not at every look.
-    static xcb_atom_t selection = XCB_ATOM_NONE;
-    if (selection == XCB_ATOM_NONE) {
-        const QByteArray name =
-            "_NET_WM_CM_S" + QByteArray::number(ScreenNumberOfDisplay(qgetenv("DISPLAY")));
-        xcb_intern_atom_reply_t* atom = xcb_intern_atom_reply(
-            connection, xcb_intern_atom(connection, 1, static_cast<uint16_t>(name.size()), name.constData()), nullptr);
-        if (!atom)
-            return false;
-        selection = atom->atom;
-        std::free(atom);
-    }
-    if (selection == XCB_ATOM_NONE) // never interned: nobody ever owned it
-        return false;
-    xcb_get_selection_owner_reply_t* owner =
-        xcb_get_selection_owner_reply(connection, xcb_get_selection_owner(connection, selection), nullptr);
-    const bool owned = owner && owner->owner != XCB_NONE;
-    std::free(owner);
-    return owned;
-}
-
 xcb_atom_t internAtom(xcb_connection_t* connection, const QByteArray& name)
 {
     xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
@@ -51,12 +25,32 @@ xcb_atom_t internAtom(xcb_connection_t* connection, const QByteArray& name)
     return atom;
 }
 
+// The selection a compositing manager of the program's X screen owns.
+xcb_atom_t compositorSelection(xcb_connection_t* connection)
+{
+    return internAtom(connection, "_NET_WM_CM_S" + QByteArray::number(ScreenNumberOfDisplay(qgetenv("DISPLAY"))));
+}
+
+bool x11CompositorRuns()
+{
+    xcb_connection_t* connection = X11Connection();
+    if (!connection)
+        return false;
+    const xcb_atom_t selection = compositorSelection(connection);
+    if (selection == XCB_ATOM_NONE)
+        return false;
+    xcb_get_selection_owner_reply_t* owner =
+        xcb_get_selection_owner_reply(connection, xcb_get_selection_owner(connection, selection), nullptr);
+    const bool owned = owner && owner->owner != XCB_NONE;
+    std::free(owner);
+    return owned;
+}
+
 } // namespace
 
 void RefuseCompositorShadow(quintptr window)
 {
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
+    xcb_connection_t* connection = X11Connection();
     if (!connection || !window)
         return;
     // The property compositing managers have read for this since the first of them.
@@ -93,12 +87,9 @@ WindowShaping CurrentWindowShaping()
 }
 
 CompositorWatch::CompositorWatch(std::function<void(WindowShaping)> changed, QObject* parent)
-    : QObject(parent), changed_(std::move(changed)), last_(CurrentWindowShaping())
+    : QObject(parent), changed_(std::move(changed))
 {
-    if (QGuiApplication::platformName() != QLatin1String("xcb"))
-        return;
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
+    xcb_connection_t* connection = X11Connection();
     if (!connection)
         return;
     const xcb_query_extension_reply_t* xfixes = xcb_get_extension_data(connection, &xcb_xfixes_id);
@@ -113,7 +104,7 @@ CompositorWatch::CompositorWatch(std::function<void(WindowShaping)> changed, QOb
         xcb_screen_next(&roots);
     if (!roots.rem)
         return;
-    selection_ = internAtom(connection, "_NET_WM_CM_S" + QByteArray::number(screen));
+    selection_ = compositorSelection(connection);
     if (selection_ == XCB_ATOM_NONE)
         return;
     selectionNotify_ = xfixes->first_event + XCB_XFIXES_SELECTION_NOTIFY;
@@ -123,6 +114,8 @@ CompositorWatch::CompositorWatch(std::function<void(WindowShaping)> changed, QOb
                                           | XCB_XFIXES_SELECTION_EVENT_MASK_SELECTION_CLIENT_CLOSE);
     xcb_flush(connection);
     QCoreApplication::instance()->installNativeEventFilter(this);
+    // A compositor that came or went before the server was asked to tell.
+    changed_(CurrentWindowShaping());
 }
 
 CompositorWatch::~CompositorWatch()
@@ -143,15 +136,7 @@ bool CompositorWatch::nativeEventFilter(const QByteArray& eventType, void* messa
         return false;
     const WindowShaping now = notify->owner != XCB_NONE ? WindowShaping::Alpha : WindowShaping::Region;
     // Reshaping the window is left until the event has been handled.
-    QMetaObject::invokeMethod(
-        this,
-        [this, now] {
-            if (now == last_)
-                return;
-            last_ = now;
-            changed_(now);
-        },
-        Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, [this, now] { changed_(now); }, Qt::QueuedConnection);
     return false;
 }
 

@@ -33,9 +33,10 @@ WindowShaping CurrentWindowShaping();
 // shadow its square, whatever its alpha leaves of it. Nothing elsewhere.
 void RefuseCompositorShadow(quintptr window);
 
-// Calls back when a compositing manager has started or stopped on the X
-// screen. The X server tells of it (the selection's owner changes), so the
-// program neither asks nor wakes for it. Does nothing on other window systems.
+// Calls back with the shaping the X screen allows: once when made, then each
+// time the compositing manager's selection changes owner, which the X server
+// tells of, so the program neither asks nor wakes for it; the callee ignores a
+// shaping it has already. Does nothing on other window systems.
 class CompositorWatch : public QObject, public QAbstractNativeEventFilter {
 public:
     explicit CompositorWatch(std::function<void(WindowShaping)> changed, QObject* parent = nullptr);
@@ -45,7 +46,6 @@ public:
 
 private:
     std::function<void(WindowShaping)> changed_;
-    WindowShaping last_;
     quint32 selection_ = 0;
     int selectionNotify_ = -1;
 };

@@ -2,7 +2,7 @@
 
 #include "platform/X11WindowShape.h"
 
-#include <QGuiApplication>
+#include "platform/X11Connection.h"
 
 #include <xcb/shape.h>
 #include <xcb/xcb.h>
@@ -13,8 +13,7 @@ namespace vexlo {
 
 bool SetX11WindowShape(quintptr window, const QRegion& devicePixels)
 {
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
+    xcb_connection_t* connection = X11Connection();
     if (!connection || !window)
         return false;
     const xcb_query_extension_reply_t* shape = xcb_get_extension_data(connection, &xcb_shape_id);

@@ -9,6 +9,7 @@
 #include "support/RealClock.h"
 
 #include "platform/Canvas.h"
+#include "platform/X11Connection.h"
 
 #include <QRegion>
 
@@ -27,8 +28,7 @@ using namespace vexlo::testing;
 // an empty region when the window is not shaped.
 QRegion boundingShape(const QString& window)
 {
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
+    xcb_connection_t* connection = X11Connection();
     if (!connection)
         return {};
     xcb_shape_get_rectangles_reply_t* reply = xcb_shape_get_rectangles_reply(
