@@ -35,6 +35,14 @@ protected:
 
     void SetUp() override { ASSERT_EQ(QGuiApplication::primaryScreen()->geometry(), QRect(0, 0, 1920, 1080)); }
 
+    // The size box's text replaced by the given digits, as typed.
+    void typeSize(const QString& options, const QString& digits)
+    {
+        clickIn(options, SizeBox);
+        key(QStringLiteral("ctrl+a"));
+        type(digits);
+    }
+
     QString openOptions()
     {
         chooseMenuItem(ClockMenu::Options);
@@ -93,18 +101,14 @@ TEST_F(OptionsJourney, SizeTypedOutsideTheOfferedSizesIsHeldToTheNearestOne)
     const QString options = openOptions();
     ASSERT_FALSE(options.isEmpty());
     // Too small, the box left with Tab, then "Tester": the smallest size.
-    clickIn(options, SizeBox);
-    key(QStringLiteral("ctrl+a"));
-    type(QStringLiteral("25"));
+    typeSize(options, QStringLiteral("25"));
     key(QStringLiteral("Tab"));
     clickIn(options, Tester);
     waitForClockGeometry(QRect(1704, 864, 128, 128));
 
     // Too large, then Enter: the largest size, and the dialog closes; the
     // grown clock moves up and left just enough to stay whole on the screen.
-    clickIn(options, SizeBox);
-    key(QStringLiteral("ctrl+a"));
-    type(QStringLiteral("400"));
+    typeSize(options, QStringLiteral("400"));
     key(QStringLiteral("Return"));
     EXPECT_TRUE(waitUntilClosed(options));
     waitForClockGeometry(QRect(1920 - 368, 1080 - 368, 368, 368));
@@ -117,9 +121,7 @@ TEST_F(OptionsJourney, ANewSizeAtTheDefaultPlaceStaysWholeIsSavedAndComesBackAtT
 
     const QString options = openOptions();
     ASSERT_FALSE(options.isEmpty());
-    clickIn(options, SizeBox);
-    key(QStringLiteral("ctrl+a"));
-    type(QStringLiteral("240"));
+    typeSize(options, QStringLiteral("240"));
     // Enter confirms the size and presses "Fermer", the default button.
     key(QStringLiteral("Return"));
     EXPECT_TRUE(waitUntilClosed(options));
