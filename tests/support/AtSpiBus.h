@@ -7,6 +7,7 @@
 // reader of the tree that assistive tools see through it.
 
 #include "support/RealClock.h"
+#include "support/StopProcess.h"
 
 #include <QProcess>
 #include <QStandardPaths>
@@ -88,15 +89,8 @@ public:
 
     ~AtSpiBus()
     {
-        for (QProcess* p : {&launcher_, &session_}) {
-            if (p->state() == QProcess::NotRunning)
-                continue;
-            p->terminate();
-            if (!p->waitForFinished(5000)) {
-                p->kill();
-                p->waitForFinished();
-            }
-        }
+        for (QProcess* p : {&launcher_, &session_})
+            stopProcess(*p);
     }
 
 private:

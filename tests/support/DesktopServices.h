@@ -7,6 +7,7 @@
 
 #include "platform/Compositor.h"
 #include "support/RealClock.h"
+#include "support/StopProcess.h"
 
 #include <QFile>
 #include <QProcess>
@@ -27,16 +28,7 @@ public:
         process_.start();
         return process_.waitForStarted(20000);
     }
-    void stop()
-    {
-        if (process_.state() == QProcess::NotRunning)
-            return;
-        process_.terminate();
-        if (!process_.waitForFinished(5000)) {
-            process_.kill();
-            process_.waitForFinished();
-        }
-    }
+    void stop() { stopProcess(process_); }
     bool running() const { return process_.state() == QProcess::Running; }
     ~BackgroundProgram() { stop(); }
 
@@ -142,16 +134,7 @@ public:
         return at < 0 ? QString() : text.mid(at + 21).section(QLatin1Char('\n'), 0, 0).trimmed();
     }
     bool running() const { return weston_.state() == QProcess::Running; }
-    ~Weston()
-    {
-        if (weston_.state() != QProcess::NotRunning) {
-            weston_.terminate();
-            if (!weston_.waitForFinished(5000)) {
-                weston_.kill();
-                weston_.waitForFinished();
-            }
-        }
-    }
+    ~Weston() { stopProcess(weston_); }
 
 private:
     QTemporaryDir runtime_;

@@ -7,6 +7,7 @@
 // ends with the object.
 
 #include "support/Polling.h"
+#include "support/StopProcess.h"
 
 #include <QDir>
 #include <QFile>
@@ -49,13 +50,7 @@ public:
     ~PulseServer()
     {
         stopRecording();
-        if (server_.state() != QProcess::NotRunning) {
-            server_.terminate();
-            if (!server_.waitForFinished(5000)) {
-                server_.kill();
-                server_.waitForFinished();
-            }
-        }
+        stopProcess(server_);
     }
 
     // What a client of this server, and no other, needs in its environment.

@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 
 #include "support/RealClock.h"
+#include "support/StopProcess.h"
 
 namespace vexlo::testing {
 
@@ -26,16 +27,7 @@ public:
         return wm_.waitForStarted(20000) && waitUntil([&] { return QFile::exists(ready); }, 30000, 100);
     }
 
-    ~WindowManager()
-    {
-        if (wm_.state() != QProcess::NotRunning) {
-            wm_.terminate();
-            if (!wm_.waitForFinished(5000)) {
-                wm_.kill();
-                wm_.waitForFinished();
-            }
-        }
-    }
+    ~WindowManager() { stopProcess(wm_); }
 
 private:
     QTemporaryDir dir_;
