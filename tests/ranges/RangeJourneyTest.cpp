@@ -65,7 +65,7 @@ TEST_F(RangeJourney, ARangeAddedFromTheMenuIsDrawnAndGoesWhenDeletedFromTheList)
     const QString editor = openDialog(ClockMenu::PlageHoraire, "Vexlo Plage horaire");
     ASSERT_FALSE(editor.isEmpty());
     const QPoint e = windowGeometry(editor).topLeft();
-    EXPECT_EQ(e, QPoint(200, 108));
+    EXPECT_EQ(outerTopLeft(editor), QPoint(200, 108));
     const FormGeometry editorForm("ranges/TForm7.ui");
     clickAt(e + editorForm.centre("Shape6")); // the lime swatch
     clickAt(e + editorForm.centre("BitBtn4")); // OK
@@ -77,7 +77,7 @@ TEST_F(RangeJourney, ARangeAddedFromTheMenuIsDrawnAndGoesWhenDeletedFromTheList)
     const QString list = openDialog(ClockMenu::ListePlages, "Vexlo Liste des plages horaires");
     ASSERT_FALSE(list.isEmpty());
     const QPoint l = windowGeometry(list).topLeft();
-    EXPECT_EQ(l, QPoint(256, 130));
+    EXPECT_EQ(outerTopLeft(list), QPoint(256, 130));
     const FormGeometry listForm("ranges/TForm8.ui");
     EXPECT_EQ(grabScreen(QRect(l + listForm.centre("Panel2"), QSize(1, 1))).pixel(0, 0), Lime)
         << "row 1's colour box";

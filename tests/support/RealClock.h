@@ -7,6 +7,7 @@
 // Executables using this run through support/with-xvfb.sh, which gives them a
 // 1920x1080 screen with a black root window.
 
+#include "platform/X11Connection.h"
 #include "support/ClockFixture.h"
 #include "support/Polling.h"
 #include "support/SettingsFolder.h"
@@ -24,7 +25,9 @@
 #include <QThread>
 
 #include <gtest/gtest.h>
+#include <xcb/xcb.h>
 
+#include <cstdlib>
 #include <functional>
 
 namespace vexlo::testing {
@@ -72,15 +75,45 @@ inline QString waitForWindowNamed(const QString& titlePattern, int timeoutMs = 1
 
 inline QRect windowGeometry(const QString& window)
 {
-    QRect r;
-    for (const QString& line : xdotool({"getwindowgeometry", "--shell", window}).split('\n')) {
-        const QString key = line.section('=', 0, 0), value = line.section('=', 1);
-        if (key == "X") r.moveLeft(value.toInt());
-        if (key == "Y") r.moveTop(value.toInt());
-        if (key == "WIDTH") r.setWidth(value.toInt());
-        if (key == "HEIGHT") r.setHeight(value.toInt());
-    }
+    // Asked of the X server itself: under a window manager, which puts each
+    // window in a frame of its own, xdotool counts the window's place inside
+    // its frame twice.
+    xcb_connection_t* connection = X11Connection();
+    if (!connection)
+        return {};
+    const auto id = static_cast<xcb_window_t>(window.toUInt());
+    xcb_get_geometry_reply_t* geometry = xcb_get_geometry_reply(connection, xcb_get_geometry(connection, id), nullptr);
+    if (!geometry)
+        return {};
+    xcb_translate_coordinates_reply_t* origin = xcb_translate_coordinates_reply(
+        connection, xcb_translate_coordinates(connection, id, geometry->root, 0, 0), nullptr);
+    const QRect r = origin ? QRect(origin->dst_x, origin->dst_y, geometry->width, geometry->height) : QRect();
+    std::free(origin);
+    std::free(geometry);
     return r;
+}
+
+// Where the window's outer edge lies on the screen: its window manager's
+// frame when it has one, else the window itself. A program places its
+// windows by that edge.
+inline QPoint outerTopLeft(const QString& window)
+{
+    xcb_connection_t* connection = X11Connection();
+    if (!connection)
+        return {};
+    auto outer = static_cast<xcb_window_t>(window.toUInt());
+    for (;;) {
+        xcb_query_tree_reply_t* tree = xcb_query_tree_reply(connection, xcb_query_tree(connection, outer), nullptr);
+        if (!tree)
+            return {};
+        const bool top = tree->parent == tree->root || tree->parent == XCB_NONE;
+        const xcb_window_t parent = tree->parent;
+        std::free(tree);
+        if (top)
+            break;
+        outer = parent;
+    }
+    return windowGeometry(QString::number(outer)).topLeft();
 }
 
 inline QString windowTitle(const QString& window)
