@@ -7,7 +7,6 @@
 // Executables using this run through support/with-xvfb.sh, which gives them a
 // 1920x1080 screen with a black root window.
 
-#include "platform/X11Connection.h"
 #include "support/ClockFixture.h"
 #include "support/Polling.h"
 #include "support/SettingsFolder.h"
@@ -73,15 +72,27 @@ inline QString waitForWindowNamed(const QString& titlePattern, int timeoutMs = 1
     return found;
 }
 
-inline QRect windowGeometry(const QString& window)
+// A connection of its own to the X display the tools are pointed at (DISPLAY,
+// which a journey may point at another server than the test's own).
+class ToolsDisplay {
+public:
+    ToolsDisplay() : connection_(xcb_connect(nullptr, nullptr)) {}
+    ~ToolsDisplay() { xcb_disconnect(connection_); }
+    ToolsDisplay(const ToolsDisplay&) = delete;
+    ToolsDisplay& operator=(const ToolsDisplay&) = delete;
+    xcb_connection_t* get() const { return xcb_connection_has_error(connection_) ? nullptr : connection_; }
+
+private:
+    xcb_connection_t* connection_;
+};
+
+// Where the window lies on the screen, asked of the X server itself: under a
+// window manager, which puts each window in a frame of its own, xdotool
+// counts the window's place inside its frame twice.
+inline QRect windowGeometry(xcb_connection_t* connection, xcb_window_t id)
 {
-    // Asked of the X server itself: under a window manager, which puts each
-    // window in a frame of its own, xdotool counts the window's place inside
-    // its frame twice.
-    xcb_connection_t* connection = X11Connection();
     if (!connection)
         return {};
-    const auto id = static_cast<xcb_window_t>(window.toUInt());
     xcb_get_geometry_reply_t* geometry = xcb_get_geometry_reply(connection, xcb_get_geometry(connection, id), nullptr);
     if (!geometry)
         return {};
@@ -93,12 +104,19 @@ inline QRect windowGeometry(const QString& window)
     return r;
 }
 
+inline QRect windowGeometry(const QString& window)
+{
+    const ToolsDisplay display;
+    return windowGeometry(display.get(), static_cast<xcb_window_t>(window.toUInt()));
+}
+
 // Where the window's outer edge lies on the screen: its window manager's
 // frame when it has one, else the window itself. A program places its
 // windows by that edge.
 inline QPoint outerTopLeft(const QString& window)
 {
-    xcb_connection_t* connection = X11Connection();
+    const ToolsDisplay display;
+    xcb_connection_t* connection = display.get();
     if (!connection)
         return {};
     auto outer = static_cast<xcb_window_t>(window.toUInt());
@@ -113,7 +131,7 @@ inline QPoint outerTopLeft(const QString& window)
             break;
         outer = parent;
     }
-    return windowGeometry(QString::number(outer)).topLeft();
+    return windowGeometry(connection, outer).topLeft();
 }
 
 inline QString windowTitle(const QString& window)
