@@ -84,6 +84,9 @@ TForm1::TForm1(const QString& programDirectory, QWidget* parent)
     // reach the clock.
     setFocusPolicy(Qt::StrongFocus);
     shaping_ = CurrentWindowShaping();
+    // The toolkit paints every frame when this is "0": a way round a server
+    // that shows pushed frames wrongly, and the measure of what pushing saves.
+    directPaint_ = qEnvironmentVariable("VEXLO_DIRECT_PAINT") != QLatin1String("0");
     // Where a window system can blend windows, the window gets an alpha
     // channel from the start, so a compositor starting later only changes how
     // the disc is painted; without one the alpha is never seen.
@@ -296,8 +299,35 @@ void TForm1::showFrame(const QDateTime& now)
     const QRegion changed = liveFrame_.Compose(state_, now);
     // Painted at once rather than posted: no second wake-up of the event loop
     // for each tick.
-    if (!changed.isEmpty())
+    if (changed.isEmpty())
+        return;
+    // Painted at once rather than posted: no second wake-up of the event loop
+    // for each tick.
+    if (!pushFrame(changed))
         ui->PaintBox1->repaint(changed);
+}
+
+bool TForm1::pushFrame(const QRegion& changed)
+{
+    // A window cut to the disc by its region shows the frame's own pixels.
+    // On X11 the changed ones go straight to the server, which costs far
+    // less each second than the toolkit's repaint: its backing store, its
+    // copy of that on the server, then a copy from there to the window.
+    if (!directPaint_ || !regionShaped())
+        return false;
+    const QWindow* window = windowHandle();
+    if (!window || !window->isExposed())
+        return false;
+    const QImage& frame = state_.FrameBitmap;
+    const qreal ratio = frame.devicePixelRatio();
+    const int scale = qRound(ratio);
+    if (scale < 1 || !qFuzzyCompare(ratio, qreal(scale)) || !qFuzzyCompare(ratio, devicePixelRatioF()))
+        return false;
+    QList<QRect> pixels;
+    pixels.reserve(changed.rectCount());
+    for (const QRect& r : changed)
+        pixels.append(QRect(r.topLeft() * scale, r.size() * scale));
+    return framePush_.Push(winId(), frame, pixels, ui->PaintBox1->mapTo(this, QPoint()) * scale);
 }
 
 void TForm1::describeTime(const QTime& time)
@@ -531,6 +561,10 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
     // when painted: a new scheme makes a new face.
     if (watched == QCoreApplication::instance() && event->type() == QEvent::ApplicationPaletteChange)
         FaceChanged();
+    // The server lost what the window showed: the toolkit's copy, which
+    // frames pushed past it left behind, is painted again before it is shown.
+    if (event->type() == QEvent::Expose && watched == windowHandle())
+        ui->PaintBox1->update();
     if (watched == this && event->type() == QEvent::ScreenChangeInternal)
         QTimer::singleShot(0, this, &TForm1::PixelRatioMayHaveChanged);
     return QWidget::eventFilter(watched, event);

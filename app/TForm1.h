@@ -5,6 +5,7 @@
 #include "alarms/AlarmScheduler.h"
 #include "app/SchedulerTimer.h"
 #include "platform/Compositor.h"
+#include "platform/X11FramePush.h"
 #include "render/LiveFrame.h"
 #include "state/ClockState.h"
 
@@ -130,6 +131,9 @@ private:
     void AppliOnrestore(); // the minimised clock was restored
     void buildPopupMenu();
     void showFrame(const QDateTime& now);
+    // Sends the changed area of the frame straight to the window where the
+    // window system allows; false when it must be repainted instead.
+    bool pushFrame(const QRegion& changed);
     // Tells screen readers the time the clock shows, once per new minute.
     void describeTime(const QTime& time);
     void startFrameTimer();
@@ -150,6 +154,8 @@ private:
     AlarmScheduler alarmScheduler_{state_};
     ClockDialogs dialogs_;
     LiveFrame liveFrame_;
+    X11FramePush framePush_;
+    bool directPaint_ = true;
     QTimer* timer1_;
     SchedulerTimer* timer2_;
     QMenu* popupMenu1_;

@@ -13,7 +13,7 @@ packages=(
   xserver-xorg-core xserver-xorg-video-dummy
   libxcb1-dev libxcb-shape0-dev weston xwayland qt6-wayland picom x11-xserver-utils
   x11-apps
-  libxcb-xfixes0-dev
+  libxcb-xfixes0-dev libxcb-shm0-dev
   desktop-file-utils appstream dpkg-dev file qt6-svg-dev
   lintian man-db
   at-spi2-core python3-pyatspi dbus

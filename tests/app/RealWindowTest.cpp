@@ -14,6 +14,36 @@ namespace {
 
 using namespace vexlo::testing;
 
+// The picture shows, within the case ring, the clock's frame of one of the
+// seconds between from and to: its hands, and nothing of other hands.
+bool showsFrameOfSecondBetween(const QImage& shown, const QDateTime& from, const QDateTime& to)
+{
+    for (QDateTime at = from; at <= to; at = at.addSecs(1)) {
+        vexlo::ClockState frame = vexlo::testing::makeClock(180, at.date());
+        vexlo::ComposeFrame(frame, at);
+        int handPixels = 0;
+        bool same = true;
+        for (int y = 0; y < 180 && same; ++y)
+            for (int x = 0; x < 180 && same; ++x) {
+                if (std::hypot(x - 90, y - 90) >= 88)
+                    continue;
+                handPixels += frame.FrameBitmap.pixel(x, y) != frame.FaceBitmap.pixel(x, y);
+                same = shown.pixel(x, y) == frame.FrameBitmap.pixel(x, y);
+            }
+        if (same && handPixels > 100)
+            return true;
+    }
+    return false;
+}
+
+// Waits for the middle of a second, away from the tick that changes the
+// window, so a grab sees no frame half sent.
+void waitForMidSecond()
+{
+    while (QTime::currentTime().msec() < 300 || QTime::currentTime().msec() > 700)
+        QThread::msleep(20);
+}
+
 class RealWindow : public RealClock {
 protected:
     void SetUp() override
@@ -56,6 +86,29 @@ TEST_F(RealWindow, ClockAppearsRoundInTheLowerRightCornerAndRuns)
         },
         6000, 200);
     EXPECT_NE(later, first);
+}
+
+TEST_F(RealWindow, EachSecondShowsTheWholeFrameOfItsTimeEvenAfterTheWindowIsMappedAgain)
+{
+    const QRect disc(1704, 864, 180, 180);
+    // Seconds of ticking, each showing only what changed since the last.
+    for (int second = 0; second < 3; ++second) {
+        QThread::msleep(500);
+        waitForMidSecond();
+        const QDateTime before = QDateTime::currentDateTime();
+        const QImage shown = grabScreen(disc);
+        EXPECT_TRUE(showsFrameOfSecondBetween(shown, before.addSecs(-1), QDateTime::currentDateTime()))
+            << "second " << second;
+    }
+    // The server forgets what a window showed when it is unmapped; mapped
+    // again it must show the time of then, not a picture of earlier hands.
+    QThread::msleep(1200);
+    xdotool({"windowunmap", "--sync", window});
+    QThread::msleep(2500);
+    const QDateTime mapped = QDateTime::currentDateTime();
+    xdotool({"windowmap", "--sync", window});
+    waitForMidSecond();
+    EXPECT_TRUE(showsFrameOfSecondBetween(grabScreen(disc), mapped.addSecs(-1), QDateTime::currentDateTime()));
 }
 
 TEST_F(RealWindow, RightClickOpensTheMenuAndQuitterEndsWithoutWritingSettings)
@@ -114,21 +167,7 @@ TEST_F(RealWindowAppearing, TheFirstPictureOnScreenAlreadyShowsTheHands)
 
     // That first whole picture is the frame of a second around the launch,
     // hands included.
-    const QDateTime seen = QDateTime::currentDateTime();
-    bool matched = false;
-    for (QDateTime at = launched.addSecs(-1); at <= seen.addSecs(1) && !matched; at = at.addSecs(1)) {
-        vexlo::ClockState frame = vexlo::testing::makeClock(180, at.date());
-        vexlo::ComposeFrame(frame, at);
-        int handPixels = 0;
-        bool same = true;
-        for (int y = 0; y < 180 && same; ++y)
-            for (int x = 0; x < 180 && same; ++x)
-                if (frame.FrameBitmap.pixel(x, y) != frame.FaceBitmap.pixel(x, y)) {
-                    ++handPixels;
-                    same = shown.pixel(x, y) == frame.FrameBitmap.pixel(x, y);
-                }
-        matched = same && handPixels > 100;
-    }
+    const bool matched = showsFrameOfSecondBetween(shown, launched.addSecs(-1), QDateTime::currentDateTime().addSecs(1));
     EXPECT_TRUE(matched) << "the first picture does not show the hands of the current time";
 }
 

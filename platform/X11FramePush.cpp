@@ -1,0 +1,210 @@
+// SPDX-License-Identifier: MIT
+
+#include "platform/X11FramePush.h"
+
+#include "platform/X11Connection.h"
+
+#include <xcb/shm.h>
+#include <xcb/xcb.h>
+
+#include <sys/ipc.h>
+#include <sys/shm.h>
+
+#include <QtEndian>
+
+#include <algorithm>
+#include <cstdlib>
+#include <memory>
+#include <vector>
+
+namespace vexlo {
+
+namespace {
+struct FreeReply {
+    void operator()(void* reply) const { std::free(reply); }
+};
+template <typename T> using Reply = std::unique_ptr<T, FreeReply>;
+
+// The visual's layout is the image's own: 8 bits a channel in 32-bit pixels,
+// red above green above blue, in the byte order of this machine.
+bool sameLayout(const xcb_setup_t* setup, xcb_visualid_t visual, uint8_t depth)
+{
+    const int order = Q_BYTE_ORDER == Q_LITTLE_ENDIAN ? XCB_IMAGE_ORDER_LSB_FIRST : XCB_IMAGE_ORDER_MSB_FIRST;
+    if (setup->image_byte_order != order)
+        return false;
+    bool format = false;
+    for (auto f = xcb_setup_pixmap_formats_iterator(setup); f.rem; xcb_format_next(&f))
+        if (f.data->depth == depth)
+            format = f.data->bits_per_pixel == 32 && f.data->scanline_pad == 32;
+    if (!format)
+        return false;
+    for (auto s = xcb_setup_roots_iterator(setup); s.rem; xcb_screen_next(&s))
+        for (auto d = xcb_screen_allowed_depths_iterator(s.data); d.rem; xcb_depth_next(&d))
+            for (auto v = xcb_depth_visuals_iterator(d.data); v.rem; xcb_visualtype_next(&v))
+                if (v.data->visual_id == visual)
+                    return v.data->_class == XCB_VISUAL_CLASS_TRUE_COLOR && v.data->red_mask == 0xff0000
+                           && v.data->green_mask == 0xff00 && v.data->blue_mask == 0xff;
+    return false;
+}
+} // namespace
+
+X11FramePush::~X11FramePush()
+{
+    dropShared();
+    if (gc_)
+        if (xcb_connection_t* connection = X11Connection())
+            xcb_free_gc(connection, gc_);
+}
+
+void X11FramePush::dropShared()
+{
+    if (segment_)
+        if (xcb_connection_t* connection = X11Connection())
+            xcb_shm_detach(connection, segment_);
+    if (shared_)
+        shmdt(shared_);
+    segment_ = 0;
+    shared_ = nullptr;
+    sharedSize_ = QSize();
+}
+
+bool X11FramePush::sharedFor(const QSize& size)
+{
+    if (size == sharedSize_)
+        return true;
+    dropShared();
+    if (sharingFailed_)
+        return false;
+    xcb_connection_t* connection = X11Connection();
+    const xcb_query_extension_reply_t* extension = xcb_get_extension_data(connection, &xcb_shm_id);
+    const std::size_t bytes = std::size_t(size.width()) * std::size_t(size.height()) * 4;
+    const int id = extension && extension->present ? shmget(IPC_PRIVATE, bytes, IPC_CREAT | 0600) : -1;
+    if (id == -1) {
+        sharingFailed_ = true;
+        return false;
+    }
+    void* memory = shmat(id, nullptr, 0);
+    const uint32_t segment = xcb_generate_id(connection);
+    // The server must be able to reach the segment (it runs on this machine,
+    // under a user allowed to): asked once, and the answer awaited.
+    xcb_generic_error_t* error = memory == reinterpret_cast<void*>(-1)
+                                     ? nullptr
+                                     : xcb_request_check(connection, xcb_shm_attach_checked(connection, segment, id, 0));
+    const bool attached = memory != reinterpret_cast<void*>(-1) && !error;
+    std::free(error);
+    // Marked for removal now: it goes when both sides have let go of it,
+    // however the program ends.
+    shmctl(id, IPC_RMID, nullptr);
+    if (!attached) {
+        if (memory != reinterpret_cast<void*>(-1))
+            shmdt(memory);
+        sharingFailed_ = true;
+        return false;
+    }
+    segment_ = segment;
+    shared_ = static_cast<uchar*>(memory);
+    sharedSize_ = size;
+    return true;
+}
+
+bool X11FramePush::learnWindow(quintptr window)
+{
+    xcb_connection_t* connection = X11Connection();
+    const auto id = static_cast<xcb_window_t>(window);
+    const auto attributesCookie = xcb_get_window_attributes(connection, id);
+    const auto geometryCookie = xcb_get_geometry(connection, id);
+    const Reply<xcb_get_window_attributes_reply_t> attributes(
+        xcb_get_window_attributes_reply(connection, attributesCookie, nullptr));
+    const Reply<xcb_get_geometry_reply_t> geometry(xcb_get_geometry_reply(connection, geometryCookie, nullptr));
+    if (!attributes || !geometry || !sameLayout(xcb_get_setup(connection), attributes->visual, geometry->depth))
+        return false;
+    depth_ = geometry->depth;
+    gc_ = xcb_generate_id(connection);
+    // No exposure events for what a put cannot reach: the window's own
+    // expose handling already repaints what was hidden.
+    const uint32_t noExposures = 0;
+    xcb_create_gc(connection, gc_, id, XCB_GC_GRAPHICS_EXPOSURES, &noExposures);
+    return true;
+}
+
+bool X11FramePush::ready(quintptr window)
+{
+    if (window == window_)
+        return usable_;
+    xcb_connection_t* connection = X11Connection();
+    if (!connection || !window)
+        return false;
+    // A new native window (the toolkit made it again): learn it afresh.
+    if (gc_)
+        xcb_free_gc(connection, gc_);
+    gc_ = 0;
+    dropShared();
+    sharingFailed_ = false;
+    window_ = window;
+    usable_ = learnWindow(window);
+    return usable_;
+}
+
+bool X11FramePush::Push(quintptr window, const QImage& image, const QList<QRect>& sources, const QPoint& offset)
+{
+    if (image.depth() != 32 || !ready(window))
+        return false;
+    for (const QRect& source : sources)
+        put(image, source, source.topLeft() + offset);
+    xcb_flush(X11Connection());
+    return true;
+}
+
+void X11FramePush::put(const QImage& image, const QRect& source, const QPoint& target)
+{
+    const QRect area = source & image.rect();
+    if (area.isEmpty())
+        return;
+    if (sharedFor(image.size())) {
+        putShared(image, area, target + (area.topLeft() - source.topLeft()));
+        return;
+    }
+    xcb_connection_t* connection = X11Connection();
+    const auto id = static_cast<xcb_window_t>(window_);
+    const QPoint to = target + (area.topLeft() - source.topLeft());
+    const std::size_t rowBytes = std::size_t(area.width()) * 4;
+    // A request holds at most the server's maximum length, header included.
+    const std::size_t maxBytes = std::size_t(xcb_get_maximum_request_length(connection)) * 4 - 64;
+    const int rowsPerRequest = int(std::max<std::size_t>(1, maxBytes / rowBytes));
+    // Rows spanning the image's whole width lie one after the other already.
+    const bool contiguous = area.left() == 0 && area.width() == image.width()
+                            && std::size_t(image.bytesPerLine()) == rowBytes;
+    std::vector<uchar> rows;
+    for (int top = area.top(); top <= area.bottom(); top += rowsPerRequest) {
+        const int count = std::min(rowsPerRequest, area.bottom() - top + 1);
+        const uchar* data = image.constScanLine(top) + std::size_t(area.left()) * 4;
+        if (!contiguous) {
+            rows.resize(rowBytes * std::size_t(count));
+            for (int y = 0; y < count; ++y)
+                std::copy_n(image.constScanLine(top + y) + std::size_t(area.left()) * 4, rowBytes,
+                            rows.begin() + std::ptrdiff_t(rowBytes) * y);
+            data = rows.data();
+        }
+        xcb_put_image(connection, XCB_IMAGE_FORMAT_Z_PIXMAP, id, gc_, uint16_t(area.width()), uint16_t(count),
+                      int16_t(to.x()), int16_t(to.y() + (top - area.top())), 0, depth_,
+                      uint32_t(rowBytes * std::size_t(count)), data);
+    }
+}
+
+// The rectangle is copied to the same place in the shared image, which the
+// server reads when it handles the request, long before the next second
+// writes there again.
+void X11FramePush::putShared(const QImage& image, const QRect& area, const QPoint& target)
+{
+    const std::size_t stride = std::size_t(image.width()) * 4;
+    const std::size_t rowBytes = std::size_t(area.width()) * 4;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        std::copy_n(image.constScanLine(y) + std::size_t(area.left()) * 4, rowBytes,
+                    shared_ + stride * std::size_t(y) + std::size_t(area.left()) * 4);
+    xcb_shm_put_image(X11Connection(), static_cast<xcb_window_t>(window_), gc_, uint16_t(image.width()),
+                      uint16_t(image.height()), uint16_t(area.left()), uint16_t(area.top()), uint16_t(area.width()),
+                      uint16_t(area.height()), int16_t(target.x()), int16_t(target.y()), depth_,
+                      XCB_IMAGE_FORMAT_Z_PIXMAP, 0, segment_, 0);
+}
+
+} // namespace vexlo
