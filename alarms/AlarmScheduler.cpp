@@ -79,14 +79,16 @@ void FireDueAlarms(AlarmStore& store, Talarm& scan, AlarmNotification& notificat
     for (int i = 0; i < n && i < store.count(); ++i) {
         if (!scan.FromLine(store.line(i)) || !scan.Active)
             continue;
-        if (WallClockMSecs(Now::current()) >= scan.TriggerWallClock())
+        if (WallClockMSecs(Now::wallClock()) >= scan.TriggerWallClock())
             fire(store, scan, i, notification);
     }
 }
 
 QString RunAlarmTick(ClockState& state, AlarmNotification& notification)
 {
-    CollectUpcomingAlarmMarkers(*state.Alarms, *state.ScanAlarm, Now::current(), state.UpcomingAlarmMarkers);
+    // The wall clock's reading: the same date and time of day as the
+    // current moment, without asking the system for the zone each time.
+    CollectUpcomingAlarmMarkers(*state.Alarms, *state.ScanAlarm, Now::wallClock(), state.UpcomingAlarmMarkers);
     FireDueAlarms(*state.Alarms, *state.ScanAlarm, notification);
     return AlarmTitle(state.UpcomingAlarmMarkers);
 }
