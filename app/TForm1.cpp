@@ -318,11 +318,15 @@ bool TForm1::pushFrame(const QRegion& changed)
     const QWindow* window = windowHandle();
     if (!window || !window->isExposed())
         return false;
-    const QImage& frame = state_.FrameBitmap;
-    const qreal ratio = frame.devicePixelRatio();
+    const qreal ratio = state_.FrameBitmap.devicePixelRatio();
     const int scale = qRound(ratio);
     if (scale < 1 || !qFuzzyCompare(ratio, qreal(scale)) || !qFuzzyCompare(ratio, devicePixelRatioF()))
         return false;
+    // The frame is drawn straight into memory the server reads from, once
+    // moved there (again after each new face or size).
+    if (!framePush_.Shared(state_.FrameBitmap))
+        framePush_.Share(state_.FrameBitmap);
+    const QImage& frame = state_.FrameBitmap;
     QList<QRect> pixels;
     pixels.reserve(changed.rectCount());
     for (const QRect& r : changed)

@@ -50,60 +50,69 @@ bool sameLayout(const xcb_setup_t* setup, xcb_visualid_t visual, uint8_t depth)
 
 X11FramePush::~X11FramePush()
 {
-    dropShared();
+    detachSegment();
     if (gc_)
         if (xcb_connection_t* connection = X11Connection())
             xcb_free_gc(connection, gc_);
 }
 
-void X11FramePush::dropShared()
+void X11FramePush::detachSegment()
 {
+    // The server lets go of it; this side does when its last image goes.
     if (segment_)
         if (xcb_connection_t* connection = X11Connection())
             xcb_shm_detach(connection, segment_);
-    if (shared_)
-        shmdt(shared_);
     segment_ = 0;
     shared_ = nullptr;
-    sharedSize_ = QSize();
+    sharedSerial_ = 0;
 }
 
-bool X11FramePush::sharedFor(const QSize& size)
+bool X11FramePush::Shared(const QImage& image) const
 {
-    if (size == sharedSize_)
-        return true;
-    dropShared();
-    if (sharingFailed_)
-        return false;
+    // The same image data (its serial, the upper half of the cache key),
+    // still on the same pixels: a copy made on writing would have moved.
+    return shared_ && (image.cacheKey() >> 32) == sharedSerial_ && image.constBits() == shared_;
+}
+
+bool X11FramePush::Share(QImage& image)
+{
     xcb_connection_t* connection = X11Connection();
-    const xcb_query_extension_reply_t* extension = xcb_get_extension_data(connection, &xcb_shm_id);
-    const std::size_t bytes = std::size_t(size.width()) * std::size_t(size.height()) * 4;
-    const int id = extension && extension->present ? shmget(IPC_PRIVATE, bytes, IPC_CREAT | 0600) : -1;
-    if (id == -1) {
-        sharingFailed_ = true;
+    if (sharingFailed_ || !connection || image.depth() != 32 || image.isNull())
         return false;
-    }
-    void* memory = shmat(id, nullptr, 0);
-    const uint32_t segment = xcb_generate_id(connection);
+    const xcb_query_extension_reply_t* extension = xcb_get_extension_data(connection, &xcb_shm_id);
+    const qsizetype stride = qsizetype(image.width()) * 4;
+    const std::size_t bytes = std::size_t(stride) * std::size_t(image.height());
+    const int id = extension && extension->present ? shmget(IPC_PRIVATE, bytes, IPC_CREAT | 0600) : -1;
+    void* memory = id == -1 ? reinterpret_cast<void*>(-1) : shmat(id, nullptr, 0);
+    const bool mapped = memory != reinterpret_cast<void*>(-1);
     // The server must be able to reach the segment (it runs on this machine,
     // under a user allowed to): asked once, and the answer awaited.
-    xcb_generic_error_t* error = memory == reinterpret_cast<void*>(-1)
-                                     ? nullptr
-                                     : xcb_request_check(connection, xcb_shm_attach_checked(connection, segment, id, 0));
-    const bool attached = memory != reinterpret_cast<void*>(-1) && !error;
+    const uint32_t segment = mapped ? xcb_generate_id(connection) : 0;
+    xcb_generic_error_t* error =
+        mapped ? xcb_request_check(connection, xcb_shm_attach_checked(connection, segment, uint32_t(id), 0)) : nullptr;
+    const bool attached = mapped && !error;
     std::free(error);
-    // Marked for removal now: it goes when both sides have let go of it,
+    // Marked for removal at once: it goes when both sides have let go of it,
     // however the program ends.
-    shmctl(id, IPC_RMID, nullptr);
+    if (id != -1)
+        shmctl(id, IPC_RMID, nullptr);
     if (!attached) {
-        if (memory != reinterpret_cast<void*>(-1))
+        if (mapped)
             shmdt(memory);
         sharingFailed_ = true;
         return false;
     }
+    auto* pixels = static_cast<uchar*>(memory);
+    for (int y = 0; y < image.height(); ++y)
+        std::copy_n(image.constScanLine(y), stride, pixels + stride * y);
+    QImage shared(pixels, image.width(), image.height(), stride, image.format(),
+                  [](void* segmentMemory) { shmdt(segmentMemory); }, pixels);
+    shared.setDevicePixelRatio(image.devicePixelRatio());
+    detachSegment();
     segment_ = segment;
-    shared_ = static_cast<uchar*>(memory);
-    sharedSize_ = size;
+    shared_ = pixels;
+    sharedSerial_ = shared.cacheKey() >> 32;
+    image = shared;
     return true;
 }
 
@@ -138,8 +147,6 @@ bool X11FramePush::ready(quintptr window)
     if (gc_)
         xcb_free_gc(connection, gc_);
     gc_ = 0;
-    dropShared();
-    sharingFailed_ = false;
     window_ = window;
     usable_ = learnWindow(window);
     return usable_;
@@ -149,62 +156,50 @@ bool X11FramePush::Push(quintptr window, const QImage& image, const QList<QRect>
 {
     if (image.depth() != 32 || !ready(window))
         return false;
-    for (const QRect& source : sources)
-        put(image, source, source.topLeft() + offset);
+    const bool shared = Shared(image);
+    for (const QRect& source : sources) {
+        const QRect area = source & image.rect();
+        if (area.isEmpty())
+            continue;
+        const QPoint target = area.topLeft() + offset;
+        if (shared)
+            putShared(image, area, target);
+        else
+            putInline(image, area, target);
+    }
     xcb_flush(X11Connection());
     return true;
 }
 
-void X11FramePush::put(const QImage& image, const QRect& source, const QPoint& target)
-{
-    const QRect area = source & image.rect();
-    if (area.isEmpty())
-        return;
-    if (sharedFor(image.size())) {
-        putShared(image, area, target + (area.topLeft() - source.topLeft()));
-        return;
-    }
-    xcb_connection_t* connection = X11Connection();
-    const auto id = static_cast<xcb_window_t>(window_);
-    const QPoint to = target + (area.topLeft() - source.topLeft());
-    const std::size_t rowBytes = std::size_t(area.width()) * 4;
-    // A request holds at most the server's maximum length, header included.
-    const std::size_t maxBytes = std::size_t(xcb_get_maximum_request_length(connection)) * 4 - 64;
-    const int rowsPerRequest = int(std::max<std::size_t>(1, maxBytes / rowBytes));
-    // Rows spanning the image's whole width lie one after the other already.
-    const bool contiguous = area.left() == 0 && area.width() == image.width()
-                            && std::size_t(image.bytesPerLine()) == rowBytes;
-    std::vector<uchar> rows;
-    for (int top = area.top(); top <= area.bottom(); top += rowsPerRequest) {
-        const int count = std::min(rowsPerRequest, area.bottom() - top + 1);
-        const uchar* data = image.constScanLine(top) + std::size_t(area.left()) * 4;
-        if (!contiguous) {
-            rows.resize(rowBytes * std::size_t(count));
-            for (int y = 0; y < count; ++y)
-                std::copy_n(image.constScanLine(top + y) + std::size_t(area.left()) * 4, rowBytes,
-                            rows.begin() + std::ptrdiff_t(rowBytes) * y);
-            data = rows.data();
-        }
-        xcb_put_image(connection, XCB_IMAGE_FORMAT_Z_PIXMAP, id, gc_, uint16_t(area.width()), uint16_t(count),
-                      int16_t(to.x()), int16_t(to.y() + (top - area.top())), 0, depth_,
-                      uint32_t(rowBytes * std::size_t(count)), data);
-    }
-}
-
-// The rectangle is copied to the same place in the shared image, which the
-// server reads when it handles the request, long before the next second
-// writes there again.
+// The server reads the pixels from the shared image when it handles the
+// request, long before the next second writes there again.
 void X11FramePush::putShared(const QImage& image, const QRect& area, const QPoint& target)
 {
-    const std::size_t stride = std::size_t(image.width()) * 4;
-    const std::size_t rowBytes = std::size_t(area.width()) * 4;
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        std::copy_n(image.constScanLine(y) + std::size_t(area.left()) * 4, rowBytes,
-                    shared_ + stride * std::size_t(y) + std::size_t(area.left()) * 4);
     xcb_shm_put_image(X11Connection(), static_cast<xcb_window_t>(window_), gc_, uint16_t(image.width()),
                       uint16_t(image.height()), uint16_t(area.left()), uint16_t(area.top()), uint16_t(area.width()),
                       uint16_t(area.height()), int16_t(target.x()), int16_t(target.y()), depth_,
                       XCB_IMAGE_FORMAT_Z_PIXMAP, 0, segment_, 0);
+}
+
+void X11FramePush::putInline(const QImage& image, const QRect& area, const QPoint& target)
+{
+    xcb_connection_t* connection = X11Connection();
+    const auto id = static_cast<xcb_window_t>(window_);
+    const std::size_t rowBytes = std::size_t(area.width()) * 4;
+    // A request holds at most the server's maximum length, header included.
+    const std::size_t maxBytes = std::size_t(xcb_get_maximum_request_length(connection)) * 4 - 64;
+    const int rowsPerRequest = int(std::max<std::size_t>(1, maxBytes / rowBytes));
+    std::vector<uchar> rows;
+    for (int top = area.top(); top <= area.bottom(); top += rowsPerRequest) {
+        const int count = std::min(rowsPerRequest, area.bottom() - top + 1);
+        rows.resize(rowBytes * std::size_t(count));
+        for (int y = 0; y < count; ++y)
+            std::copy_n(image.constScanLine(top + y) + std::size_t(area.left()) * 4, rowBytes,
+                        rows.begin() + std::ptrdiff_t(rowBytes) * y);
+        xcb_put_image(connection, XCB_IMAGE_FORMAT_Z_PIXMAP, id, gc_, uint16_t(area.width()), uint16_t(count),
+                      int16_t(target.x()), int16_t(target.y() + (top - area.top())), 0, depth_,
+                      uint32_t(rows.size()), rows.data());
+    }
 }
 
 } // namespace vexlo
