@@ -163,7 +163,6 @@ void Canvas::refreshBits()
     width_ = target_.width();
     height_ = target_.height();
     scale_ = target_.isNull() ? 1.0 : target_.devicePixelRatio();
-    touchedRows_.resize(static_cast<std::size_t>(height_));
 }
 
 int Canvas::toDevice(int v) const
@@ -275,48 +274,12 @@ void Canvas::span(int y, int xFrom, int xTo, QRgb rgb)
     touch(xFrom, y, xTo, y);
 }
 
-void Canvas::clearTouched()
-{
-    if (touchedRight_ >= touchedLeft_)
-        std::fill(touchedRows_.begin() + touchedTop_, touchedRows_.begin() + touchedBottom_ + 1, RowSpan());
-    touchedLeft_ = touchedTop_ = 0;
-    touchedRight_ = touchedBottom_ = -1;
-}
-
 QRect Canvas::TakeTouched()
 {
     const QRect touched(QPoint(touchedLeft_, touchedTop_), QPoint(touchedRight_, touchedBottom_));
-    clearTouched();
+    touchedLeft_ = touchedTop_ = 0;
+    touchedRight_ = touchedBottom_ = -1;
     return touched.isValid() ? touched : QRect();
-}
-
-QRegion Canvas::TakeTouchedArea()
-{
-    // Bands start at the same rows in every count, so the areas of two
-    // drawings at nearby places join band by band.
-    constexpr int BandRows = 8;
-    std::vector<QRect> bands;
-    for (int top = touchedTop_ - touchedTop_ % BandRows; touchedRight_ >= touchedLeft_ && top <= touchedBottom_;
-         top += BandRows) {
-        int left = std::numeric_limits<int>::max(), right = -1, first = -1, last = -1;
-        for (int y = std::max(top, touchedTop_); y < top + BandRows && y <= touchedBottom_; ++y) {
-            const RowSpan& r = touchedRows_[static_cast<std::size_t>(y)];
-            if (r.right < r.left)
-                continue;
-            left = std::min(left, r.left);
-            right = std::max(right, r.right);
-            first = first < 0 ? y : first;
-            last = y;
-        }
-        if (first >= 0)
-            bands.emplace_back(QPoint(left, first), QPoint(right, last));
-    }
-    clearTouched();
-    // One rectangle a band, the bands top to bottom: already the form a
-    // region keeps.
-    QRegion area;
-    area.setRects(bands.data(), static_cast<int>(bands.size()));
-    return area;
 }
 
 void Canvas::plotPenAt(int x, int y, QRgb rgb)

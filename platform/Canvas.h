@@ -12,7 +12,6 @@
 #include <QRegion>
 #include <QString>
 
-#include <limits>
 #include <optional>
 #include <vector>
 
@@ -105,13 +104,9 @@ public:
     QRgb Resolve(Colour colour) const;
 
     // The smallest rectangle holding every pixel set since the canvas was
-    // made or since the last count was taken, which starts a new count; empty
-    // when none. In the image's pixels.
+    // made or since the last call, which starts a new count; empty when none.
+    // In the image's pixels.
     QRect TakeTouched();
-    // The same pixels, held closer: the image's rows in bands of a few, each
-    // band the smallest rectangle holding the band's pixels. A thin slanted
-    // line covers a fraction of its bounding rectangle. Starts a new count.
-    QRegion TakeTouchedArea();
 
     // Pixel size of a font of the given points at 96 dots per inch.
     static int PointsToPixels(int points);
@@ -142,20 +137,13 @@ private:
             touchedTop_ = top;
             touchedRight_ = right;
             touchedBottom_ = bottom;
-        } else {
-            touchedLeft_ = left < touchedLeft_ ? left : touchedLeft_;
-            touchedTop_ = top < touchedTop_ ? top : touchedTop_;
-            touchedRight_ = right > touchedRight_ ? right : touchedRight_;
-            touchedBottom_ = bottom > touchedBottom_ ? bottom : touchedBottom_;
+            return;
         }
-        for (int y = top; y <= bottom; ++y) {
-            RowSpan& r = touchedRows_[static_cast<std::size_t>(y)];
-            r.left = left < r.left ? left : r.left;
-            r.right = right > r.right ? right : r.right;
-        }
+        touchedLeft_ = left < touchedLeft_ ? left : touchedLeft_;
+        touchedTop_ = top < touchedTop_ ? top : touchedTop_;
+        touchedRight_ = right > touchedRight_ ? right : touchedRight_;
+        touchedBottom_ = bottom > touchedBottom_ ? bottom : touchedBottom_;
     }
-    // Forgets what was touched, row by row too.
-    void clearTouched();
     // Text and pictures are drawn by Qt, whose pixels are not followed one by one.
     void touchAll() { touch(0, 0, width_ - 1, height_ - 1); }
 
@@ -182,12 +170,6 @@ private:
     int touchedTop_ = 0;
     int touchedRight_ = -1;
     int touchedBottom_ = -1;
-    // The touched columns of each of the image's rows; none where right < left.
-    struct RowSpan {
-        int left = std::numeric_limits<int>::max();
-        int right = -1;
-    };
-    std::vector<RowSpan> touchedRows_;
 };
 
 // The pixels Canvas::Ellipse covers for the box with a pen of width 1, the

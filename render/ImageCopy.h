@@ -4,7 +4,6 @@
 
 #include <QImage>
 #include <QRect>
-#include <QRegion>
 
 #include <cstring>
 
@@ -34,13 +33,6 @@ inline void CopyPixels(const QImage& source, QImage& target, const QRect& area)
     const uchar* from = source.constBits() + r.top() * source.bytesPerLine() + r.left() * 4;
     for (int y = r.top(); y <= r.bottom(); ++y, to += target.bytesPerLine(), from += source.bytesPerLine())
         std::memcpy(to, from, bytes);
-}
-
-// Copies the pixels of an area of source onto the same place of target.
-inline void CopyPixels(const QImage& source, QImage& target, const QRegion& area)
-{
-    for (const QRect& r : area)
-        CopyPixels(source, target, r);
 }
 
 } // namespace vexlo

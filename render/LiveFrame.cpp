@@ -44,7 +44,7 @@ void LiveFrame::drawRanges(const ClockState& state, std::vector<FrameOverlay> ra
     Canvas canvas(underlay_);
     for (FrameOverlay& range : ranges) {
         DrawOverlay(canvas, state, range);
-        ranges_.push_back({std::move(range), canvas.TakeTouchedArea()});
+        ranges_.push_back({std::move(range), canvas.TakeTouched()});
     }
 }
 
@@ -88,7 +88,7 @@ QRegion LiveFrame::Compose(ClockState& state, const QDateTime& now)
         Canvas canvas(frame);
         for (auto o = above; o != overlays.end(); ++o) {
             DrawOverlay(canvas, state, *o);
-            drawn.push_back({*o, canvas.TakeTouchedArea()});
+            drawn.push_back({*o, canvas.TakeTouched()});
         }
     }
     frameKey_ = frame.cacheKey();

@@ -43,7 +43,7 @@ public:
 private:
     struct Drawn {
         FrameOverlay overlay;
-        QRegion area;
+        QRect area;
     };
 
     bool faceIsCurrent(const ClockState& state, const QDate& date) const;

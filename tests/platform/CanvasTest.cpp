@@ -252,31 +252,7 @@ TEST(Canvas, TouchedAreaBoundsEveryPixelSetAndStartsAgainWhenTaken)
         ASSERT_FALSE(changed.isEmpty());
         EXPECT_EQ(s.canvas.TakeTouched(), changed);
         EXPECT_TRUE(s.canvas.TakeTouched().isEmpty());
-
-        // The closer area: every pixel set lies in it, its bounds are the
-        // same, and taking it starts again as well.
-        Surface again;
-        k.draw(again.canvas);
-        const QRegion area = again.canvas.TakeTouchedArea();
-        for (int y = 0; y < 64; ++y)
-            for (int x = 0; x < 64; ++x)
-                EXPECT_TRUE(pixelAt(again.image, x, y) == 0xFFFFFF || area.contains(QPoint(x, y))) << x << "," << y;
-        EXPECT_EQ(area.boundingRect(), changed);
-        EXPECT_TRUE(again.canvas.TakeTouchedArea().isEmpty());
-        EXPECT_TRUE(again.canvas.TakeTouched().isEmpty());
     }
-}
-
-TEST(Canvas, TheTouchedAreaOfASlantedLineIsAFractionOfItsBounds)
-{
-    Surface s;
-    s.canvas.MoveTo(2, 60);
-    s.canvas.LineTo(60, 2);
-    const QRegion area = s.canvas.TakeTouchedArea();
-    qint64 pixels = 0;
-    for (const QRect& r : area)
-        pixels += qint64(r.width()) * r.height();
-    EXPECT_LT(pixels * 4, qint64(area.boundingRect().width()) * area.boundingRect().height());
 }
 
 TEST(Canvas, ColoursResolveWhenDrawn)
