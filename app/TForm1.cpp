@@ -320,7 +320,7 @@ bool TForm1::pushFrame(const QRegion& changed)
         return false;
     const qreal ratio = state_.FrameBitmap.devicePixelRatio();
     const int scale = qRound(ratio);
-    if (scale < 1 || !qFuzzyCompare(ratio, qreal(scale)) || !qFuzzyCompare(ratio, devicePixelRatioF()))
+    if (scale < 1 || !qFuzzyCompare(ratio, qreal(scale)) || !qFuzzyCompare(ratio, state_.PixelRatio))
         return false;
     // The frame is drawn straight into memory the server reads from, once
     // moved there (again after each new face or size).

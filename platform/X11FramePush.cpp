@@ -48,6 +48,8 @@ bool sameLayout(const xcb_setup_t* setup, xcb_visualid_t visual, uint8_t depth)
 }
 } // namespace
 
+X11FramePush::X11FramePush() : connection_(X11Connection()) {}
+
 X11FramePush::~X11FramePush()
 {
     detachSegment();
@@ -76,7 +78,7 @@ bool X11FramePush::Shared(const QImage& image) const
 
 bool X11FramePush::Share(QImage& image)
 {
-    xcb_connection_t* connection = X11Connection();
+    xcb_connection_t* connection = connection_;
     if (sharingFailed_ || !connection || image.depth() != 32 || image.isNull())
         return false;
     const xcb_query_extension_reply_t* extension = xcb_get_extension_data(connection, &xcb_shm_id);
@@ -118,7 +120,7 @@ bool X11FramePush::Share(QImage& image)
 
 bool X11FramePush::learnWindow(quintptr window)
 {
-    xcb_connection_t* connection = X11Connection();
+    xcb_connection_t* connection = connection_;
     const auto id = static_cast<xcb_window_t>(window);
     const auto attributesCookie = xcb_get_window_attributes(connection, id);
     const auto geometryCookie = xcb_get_geometry(connection, id);
@@ -140,7 +142,7 @@ bool X11FramePush::ready(quintptr window)
 {
     if (window == window_)
         return usable_;
-    xcb_connection_t* connection = X11Connection();
+    xcb_connection_t* connection = connection_;
     if (!connection || !window)
         return false;
     // A new native window (the toolkit made it again): learn it afresh.
@@ -167,7 +169,7 @@ bool X11FramePush::Push(quintptr window, const QImage& image, const QList<QRect>
         else
             putInline(image, area, target);
     }
-    xcb_flush(X11Connection());
+    xcb_flush(connection_);
     return true;
 }
 
@@ -175,7 +177,7 @@ bool X11FramePush::Push(quintptr window, const QImage& image, const QList<QRect>
 // request, long before the next second writes there again.
 void X11FramePush::putShared(const QImage& image, const QRect& area, const QPoint& target)
 {
-    xcb_shm_put_image(X11Connection(), static_cast<xcb_window_t>(window_), gc_, uint16_t(image.width()),
+    xcb_shm_put_image(connection_, static_cast<xcb_window_t>(window_), gc_, uint16_t(image.width()),
                       uint16_t(image.height()), uint16_t(area.left()), uint16_t(area.top()), uint16_t(area.width()),
                       uint16_t(area.height()), int16_t(target.x()), int16_t(target.y()), depth_,
                       XCB_IMAGE_FORMAT_Z_PIXMAP, 0, segment_, 0);
@@ -183,7 +185,7 @@ void X11FramePush::putShared(const QImage& image, const QRect& area, const QPoin
 
 void X11FramePush::putInline(const QImage& image, const QRect& area, const QPoint& target)
 {
-    xcb_connection_t* connection = X11Connection();
+    xcb_connection_t* connection = connection_;
     const auto id = static_cast<xcb_window_t>(window_);
     const std::size_t rowBytes = std::size_t(area.width()) * 4;
     // A request holds at most the server's maximum length, header included.

@@ -9,6 +9,8 @@
 
 #include <cstdint>
 
+struct xcb_connection_t;
+
 namespace vexlo {
 
 // Sends pixels of an image straight into an X11 window, past the toolkit's
@@ -21,7 +23,7 @@ namespace vexlo {
 // expose), since the toolkit's own copy is then out of date.
 class X11FramePush {
 public:
-    X11FramePush() = default;
+    X11FramePush();
     ~X11FramePush();
     X11FramePush(const X11FramePush&) = delete;
     X11FramePush& operator=(const X11FramePush&) = delete;
@@ -49,6 +51,8 @@ private:
     bool learnWindow(quintptr window);
     void detachSegment();
 
+    // The program's connection to its X server, null on another system.
+    xcb_connection_t* connection_;
     quintptr window_ = 0;
     bool usable_ = false;
     uint32_t gc_ = 0;

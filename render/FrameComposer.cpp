@@ -153,6 +153,9 @@ bool DrawsTheSame(const ClockState& state, const FrameOverlay& a, const FrameOve
             return false;
         if (x[0] == SecondKind)
             return x[1] == y[1];
+        // Most seconds leave the hour and minute hands where they were.
+        if (x == y)
+            return true;
         return HandPolygon(state, x[0], x[1], x[2]) == HandPolygon(state, y[0], y[1], y[2]);
     }
     return false;

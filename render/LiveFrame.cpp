@@ -71,20 +71,20 @@ QRegion LiveFrame::Compose(ClockState& state, const QDateTime& now)
     if (!sameRanges)
         drawRanges(state, std::move(ranges));
 
-    if (whole) {
-        CopyPixels(underlay_, frame);
+    std::vector<Drawn> drawn = ranges_;
+    if (!whole && sameRanges) {
+        drawOnlyWhatChanged(state, frame, above, overlays.end(), drawn);
     } else {
-        // New ranges: what the old ones covered is put back as well.
-        for (const Drawn& d : drawn_)
-            if (!sameRanges || d.overlay.kind != FrameOverlay::Kind::TimeRange)
+        if (whole) {
+            CopyPixels(underlay_, frame);
+        } else {
+            // New ranges: all the last frame drew is put back, and what the
+            // new ranges cover.
+            for (const Drawn& d : drawn_)
                 CopyPixels(underlay_, frame, d.area);
-        if (!sameRanges)
             for (const Drawn& d : ranges_)
                 CopyPixels(underlay_, frame, d.area);
-    }
-
-    std::vector<Drawn> drawn = ranges_;
-    {
+        }
         Canvas canvas(frame);
         for (auto o = above; o != overlays.end(); ++o) {
             DrawOverlay(canvas, state, *o);
@@ -96,6 +96,44 @@ QRegion LiveFrame::Compose(ClockState& state, const QDateTime& now)
                                             frame.devicePixelRatio());
     drawn_ = std::move(drawn);
     return changed;
+}
+
+// The ranges are those of the last frame: the drawings above them that draw
+// the same as last time stay as they are, unless something put back or drawn
+// anew lies under them. Everything that is drawn again is drawn in its order,
+// so each pixel ends as a frame drawn from scratch would have it.
+void LiveFrame::drawOnlyWhatChanged(const ClockState& state, QImage& frame,
+                                    std::vector<FrameOverlay>::const_iterator from,
+                                    std::vector<FrameOverlay>::const_iterator to, std::vector<Drawn>& drawn) const
+{
+    const std::size_t rangeCount = ranges_.size();
+    const std::size_t before = drawn_.size() - rangeCount;
+    const std::size_t after = static_cast<std::size_t>(to - from);
+    // Which drawings stay the same, and the area the others covered, put
+    // back from the face.
+    std::vector<bool> same(after, false);
+    QRegion dirty;
+    for (std::size_t i = 0; i < std::max(before, after); ++i) {
+        const Drawn* old = i < before ? &drawn_[rangeCount + i] : nullptr;
+        if (old && i < after && DrawsTheSame(state, old->overlay, from[std::ptrdiff_t(i)]))
+            same[i] = true;
+        else if (old)
+            dirty += old->area;
+    }
+    for (const QRect& r : dirty)
+        CopyPixels(underlay_, frame, r);
+    Canvas canvas(frame);
+    for (std::size_t i = 0; i < after; ++i) {
+        const FrameOverlay& o = from[std::ptrdiff_t(i)];
+        if (same[i] && !dirty.intersects(drawn_[rangeCount + i].area)) {
+            drawn.push_back({o, drawn_[rangeCount + i].area});
+            continue;
+        }
+        DrawOverlay(canvas, state, o);
+        const QRect area = canvas.TakeTouched();
+        dirty += area;
+        drawn.push_back({o, area});
+    }
 }
 
 // The area, given in a frame's own pixels, in the logical pixels a window

@@ -47,6 +47,8 @@ private:
     };
 
     bool faceIsCurrent(const ClockState& state, const QDate& date) const;
+    void drawOnlyWhatChanged(const ClockState& state, QImage& frame, std::vector<FrameOverlay>::const_iterator from,
+                             std::vector<FrameOverlay>::const_iterator to, std::vector<Drawn>& drawn) const;
     void drawRanges(const ClockState& state, std::vector<FrameOverlay> ranges);
     static QRegion inLogicalPixels(const QRegion& area, qreal ratio);
     static QRegion changedArea(const ClockState& state, const std::vector<Drawn>& before,

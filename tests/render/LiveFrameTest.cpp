@@ -83,8 +83,10 @@ void runSideBySide(Face face, const QDateTime& from, int seconds,
 
 TEST(LiveFrame, EveryFrameEqualsTheFullCompositionAcrossAMinuteAnHourAndMidnight)
 {
-    const QDateTime moments[] = {QDateTime(Today, QTime(10, 10, 50)), QDateTime(Today, QTime(10, 59, 48)),
-                                 QDateTime(Today, QTime(23, 59, 50))};
+    // The second hand crosses the minute hand, then the hour hand, in the
+    // second moment: the hands it leaves are drawn again where it was.
+    const QDateTime moments[] = {QDateTime(Today, QTime(10, 10, 50)), QDateTime(Today, QTime(10, 52, 40)),
+                                 QDateTime(Today, QTime(10, 59, 48)), QDateTime(Today, QTime(23, 59, 50))};
     for (Face face : {Face::Gradient, Face::Picture})
         for (const QDateTime& from : moments) {
             SCOPED_TRACE(face == Face::Gradient ? "gradient face" : "picture face");
