@@ -409,7 +409,8 @@ void TForm1::Timer1Timer()
     // Read the time once: the next tick is scheduled from the same instant
     // the frame shows.
     const QDateTime now = Now::wallClock();
-    timer1_->start(TickDelay(now.time()));
+    if (const int interval = NextTickInterval(now.time(), timer1_->interval()))
+        timer1_->start(interval);
     showFrame(now);
     timer2_->frameTick();
 }

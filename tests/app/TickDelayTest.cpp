@@ -26,5 +26,33 @@ TEST(TickDelay, TheNextTickFallsJustAfterTheNextChangeOfSecond)
     }
 }
 
+TEST(TickDelay, ATimerRepeatingEachSecondJustAfterItIsLeftRunning)
+{
+    struct Case {
+        int msec;
+        int runningInterval;
+        int expected; // 0: left running
+    } cases[] = {
+        {4, 1000, 0},    // where it should be
+        {2, 1000, 0},    // the edges of "just after"
+        {12, 1000, 0},
+        {5, 996, 1000},  // just after, but set to reach this second: made to repeat each second
+        {1, 1000, 1003}, // drifted towards the second before
+        {13, 1000, 991}, // drifted late
+        {999, 1000, 5},  // woken a hair early
+        {600, 1000, 404}, // after a clock change
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.msec);
+        const QTime now(14, 59, 59, c.msec);
+        const int interval = NextTickInterval(now, c.runningInterval);
+        EXPECT_EQ(interval, c.expected);
+        // Started or left running, the next tick lands just after the next second.
+        const QTime tick = now.addMSecs(interval ? interval : c.runningInterval);
+        EXPECT_EQ(tick.second(), 0);
+        EXPECT_LT(tick.msec(), 20);
+    }
+}
+
 } // namespace
 } // namespace vexlo
