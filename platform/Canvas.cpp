@@ -163,6 +163,23 @@ void Canvas::refreshBits()
     width_ = target_.width();
     height_ = target_.height();
     scale_ = target_.isNull() ? 1.0 : target_.devicePixelRatio();
+    const QRect bounds = clip_ ? *clip_ & target_.rect() : target_.rect();
+    clipLeft_ = bounds.left();
+    clipTop_ = bounds.top();
+    clipRight_ = bounds.right();
+    clipBottom_ = bounds.bottom();
+}
+
+void Canvas::SetClip(const QRect& pixels)
+{
+    clip_ = pixels;
+    refreshBits();
+}
+
+void Canvas::ClearClip()
+{
+    clip_.reset();
+    refreshBits();
 }
 
 int Canvas::toDevice(int v) const
@@ -255,7 +272,7 @@ QRgb Canvas::Resolve(Colour colour) const
 
 void Canvas::plot(int x, int y, QRgb rgb)
 {
-    if (x < 0 || y < 0 || x >= width_ || y >= height_)
+    if (x < clipLeft_ || y < clipTop_ || x > clipRight_ || y > clipBottom_)
         return;
     row(y)[x] = rgb | 0xFF000000u;
     touch(x, y, x, y);
@@ -263,10 +280,10 @@ void Canvas::plot(int x, int y, QRgb rgb)
 
 void Canvas::span(int y, int xFrom, int xTo, QRgb rgb)
 {
-    if (y < 0 || y >= height_)
+    if (y < clipTop_ || y > clipBottom_)
         return;
-    xFrom = std::max(xFrom, 0);
-    xTo = std::min(xTo, width_ - 1);
+    xFrom = std::max(xFrom, clipLeft_);
+    xTo = std::min(xTo, clipRight_);
     if (xFrom > xTo)
         return;
     QRgb* line = row(y);
@@ -439,7 +456,8 @@ void Canvas::Polygon(const std::vector<QPoint>& logicalPoints)
         }
         const QRgb brush = Resolve(brushColour_);
         std::vector<double> crossings;
-        for (int y = top; y <= bottom; ++y) {
+        // Rows outside the clip would be cut away whole.
+        for (int y = std::max(top, clipTop_); y <= std::min(bottom, clipBottom_); ++y) {
             crossings.clear();
             for (std::size_t i = 0; i < points.size(); ++i) {
                 const QPoint& a = points[i];

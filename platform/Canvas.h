@@ -103,6 +103,12 @@ public:
 
     QRgb Resolve(Colour colour) const;
 
+    // Lines, ellipses, arcs, polygons and pixels set only land inside this
+    // rectangle of the image's pixels until ClearClip; pictures and text are
+    // drawn whole.
+    void SetClip(const QRect& pixels);
+    void ClearClip();
+
     // The smallest rectangle holding every pixel set since the canvas was
     // made or since the last call, which starts a new count; empty when none.
     // In the image's pixels.
@@ -166,6 +172,12 @@ private:
     Colour fontColour_ = 0;
     QPoint position_{0, 0};
     StretchMode stretchMode_ = StretchMode::Halftone;
+    // Where lines and shapes may land: the image, or the clip within it.
+    int clipLeft_ = 0;
+    int clipTop_ = 0;
+    int clipRight_ = -1;
+    int clipBottom_ = -1;
+    std::optional<QRect> clip_;
     int touchedLeft_ = 0;
     int touchedTop_ = 0;
     int touchedRight_ = -1;

@@ -125,8 +125,17 @@ void LiveFrame::drawOnlyWhatChanged(const ClockState& state, QImage& frame,
     Canvas canvas(frame);
     for (std::size_t i = 0; i < after; ++i) {
         const FrameOverlay& o = from[std::ptrdiff_t(i)];
-        if (same[i] && !dirty.intersects(drawn_[rangeCount + i].area)) {
-            drawn.push_back({o, drawn_[rangeCount + i].area});
+        if (same[i]) {
+            // The same drawing: only where something was put back or drawn
+            // anew over or under it is it needed again.
+            const QRect& area = drawn_[rangeCount + i].area;
+            if (dirty.intersects(area)) {
+                canvas.SetClip(dirty.boundingRect());
+                DrawOverlay(canvas, state, o);
+                dirty += canvas.TakeTouched();
+                canvas.ClearClip();
+            }
+            drawn.push_back({o, area});
             continue;
         }
         DrawOverlay(canvas, state, o);

@@ -255,6 +255,35 @@ TEST(Canvas, TouchedAreaBoundsEveryPixelSetAndStartsAgainWhenTaken)
     }
 }
 
+TEST(Canvas, AClippedShapeIsTheWholeShapeCutToTheClip)
+{
+    const std::function<void(Canvas&)> shapes[] = {
+        [](Canvas& c) { c.MoveTo(5, 40); c.LineTo(60, 12); },
+        [](Canvas& c) { c.SetPenWidth(3); c.MoveTo(2, 2); c.LineTo(61, 50); },
+        [](Canvas& c) { c.SetBrushColour(0x0000FF); c.Ellipse(10, 10, 50, 50); },
+        [](Canvas& c) { c.Arc(4, 4, 60, 60, 60, 32, 32, 4); },
+        [](Canvas& c) { c.SetBrushColour(0x00FF00); c.Polygon({{40, 2}, {20, 60}, {60, 40}, {40, 2}}); },
+        [](Canvas& c) { c.SetPixel(30, 30, 0x000000); },
+    };
+    const QRect clips[] = {QRect(20, 15, 25, 30), QRect(0, 0, 64, 10), QRect(70, 70, 5, 5)};
+    for (std::size_t k = 0; k < std::size(shapes); ++k)
+        for (const QRect& clip : clips) {
+            SCOPED_TRACE(k);
+            Surface whole, cut;
+            shapes[k](whole.canvas);
+            cut.canvas.SetClip(clip);
+            shapes[k](cut.canvas);
+            for (int y = 0; y < 64; ++y)
+                for (int x = 0; x < 64; ++x)
+                    ASSERT_EQ(pixelAt(cut.image, x, y), clip.contains(x, y) ? pixelAt(whole.image, x, y) : 0xFFFFFF)
+                        << x << "," << y;
+            // Without the clip the canvas draws everywhere again.
+            cut.canvas.ClearClip();
+            shapes[k](cut.canvas);
+            EXPECT_EQ(cut.image, whole.image);
+        }
+}
+
 TEST(Canvas, ColoursResolveWhenDrawn)
 {
     QImage image(1, 1, QImage::Format_RGB32);
