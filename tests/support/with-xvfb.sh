@@ -14,7 +14,10 @@ if [ "${VEXLO_X_SERVER:-xvfb}" = xorg-dummy ]; then
   Xorg -displayfd 3 -config "$(cd "$(dirname "$0")" && pwd)/xorg-dummy.conf" -br -noreset -nolisten tcp \
     -logfile "$xlogs/Xorg.log" 3>"$fifo" >/dev/null 2>&1 &
 else
-  Xvfb -displayfd 3 -screen 0 "${VEXLO_XVFB_SCREEN:-1920x1080x24}" -br -nolisten tcp 3>"$fifo" >/dev/null 2>&1 &
+  # VEXLO_XVFB_ARGUMENTS: more arguments, such as "-extension MIT-SHM".
+  # shellcheck disable=SC2086
+  Xvfb -displayfd 3 -screen 0 "${VEXLO_XVFB_SCREEN:-1920x1080x24}" -br -nolisten tcp ${VEXLO_XVFB_ARGUMENTS:-} \
+    3>"$fifo" >/dev/null 2>&1 &
 fi
 server=$!
 # A clock that beeps asks for the user's sound server; the tests start their
