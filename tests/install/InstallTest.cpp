@@ -322,7 +322,8 @@ TEST_F(DebianPackage, HoldsTheInstalledFilesBelowUsrAndItsRunTimeDependencies)
         depends << dependency.trimmed().section(' ', 0, 0);
     for (const char* needed : {"libqt6widgets6", "libqt6gui6", "libqt6core6", "libqt6multimedia6", "libjpeg62-turbo",
                                "libstdc++6", "qt6-qpa-plugins", "qt6-wayland", "fonts-liberation", "qt6-translations-l10n",
-                               "libcanberra0", "libcanberra-pulse", "sound-theme-freedesktop", "libxcb-shape0"})
+                               "libcanberra0", "libcanberra-pulse", "sound-theme-freedesktop", "libxcb-shape0",
+                               "libxcb-xfixes0", "libxcb-shm0"})
         EXPECT_TRUE(depends.contains(QLatin1String(needed))) << needed << " missing from " << output.toStdString();
 
     // The plugin is no shared library for others: nothing to run ldconfig for.
