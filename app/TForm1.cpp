@@ -297,8 +297,6 @@ void TForm1::showFrame(const QDateTime& now)
 {
     describeTime(now.time());
     const QRegion changed = liveFrame_.Compose(state_, now);
-    // Painted at once rather than posted: no second wake-up of the event loop
-    // for each tick.
     if (changed.isEmpty())
         return;
     // Painted at once rather than posted: no second wake-up of the event loop

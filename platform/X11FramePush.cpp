@@ -52,6 +52,8 @@ X11FramePush::X11FramePush() : connection_(X11Connection()) {}
 
 X11FramePush::~X11FramePush()
 {
+    // Asked again here, not kept: at the end the application, and with it the
+    // connection, may be gone already.
     detachSegment();
     if (gc_)
         if (xcb_connection_t* connection = X11Connection())
