@@ -3,6 +3,7 @@
 #include "platform/FileReplacement.h"
 
 #include "platform/PathBytes.h"
+#include "platform/SharedFolderLinks.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -89,6 +90,8 @@ QString ReplacementFilePrefix(const QString& fileName)
 
 bool ReplaceFileContent(const QString& path, const QByteArray& content)
 {
+    if (ReachedThroughForeignLink(path))
+        return false;
     const QFileInfo target(finalTarget(path));
     const QByteArray targetBytes = PathBytes(target.absoluteFilePath());
     const QByteArray folder = PathBytes(target.absolutePath());

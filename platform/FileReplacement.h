@@ -13,6 +13,8 @@ namespace vexlo {
 // synced and closed, each step checked. Answers false when any step failed;
 // the file is then as it was and the new file is gone. A new file takes the
 // old file's permissions, or the usual ones for a file that did not exist.
+// A link another user put in a shared folder is never written through
+// (ReachedThroughForeignLink): false, and nothing is touched.
 //
 // Before writing, removes the new files that earlier replacements of the same
 // file left behind when their program was stopped half-way; a new file in use

@@ -5,10 +5,13 @@
 #include "platform/FileReplacement.h"
 #include "platform/PathBytes.h"
 #include "platform/RegularFile.h"
+#include "platform/SharedFolderLinks.h"
 
 #include <QByteArrayView>
 #include <QHash>
 #include <QtEndian>
+
+#include <algorithm>
 
 namespace vexlo {
 
@@ -161,6 +164,29 @@ QByteArray toUtf16(const QByteArray& bytes, bool bigEndian)
     return units;
 }
 
+// Text in units of two or four bytes without its mark: a zero in at least
+// half of the byte pairs of the first line, always at the same place in the
+// pair, as ASCII text gives in UTF-16 and UTF-32. A zero byte here and there
+// in a line of text is nothing of the kind, and is kept like any byte not
+// understood. The first line (the first two, when the first is a lone line
+// break or one character) is never one a save rewrites, so a file reads
+// alike before and after every save.
+bool looksWiderThanBytes(QByteArrayView content)
+{
+    const qsizetype lineEnd = content.indexOf('\n', std::min<qsizetype>(2, content.size()));
+    const QByteArrayView firstLine = lineEnd < 0 ? content : content.first(lineEnd);
+    const qsizetype pairs = firstLine.size() / 2;
+    if (pairs == 0)
+        return false;
+    qsizetype evenZeros = 0;
+    qsizetype oddZeros = 0;
+    for (qsizetype i = 0; i + 1 < firstLine.size(); i += 2) {
+        evenZeros += firstLine[i] == '\0';
+        oddZeros += firstLine[i + 1] == '\0';
+    }
+    return 2 * std::max(evenZeros, oddZeros) >= pairs;
+}
+
 } // namespace
 
 IniWriteError::IniWriteError(const QString& path)
@@ -177,6 +203,10 @@ bool HoldsLineBreak(const QString& text)
 
 IniFile::IniFile(QString path) : path_(std::move(path))
 {
+    if (ReachedThroughForeignLink(path_)) {
+        source_ = Source::ForeignLink;
+        return;
+    }
     RegularFile file(path_);
     switch (file.status()) {
     case RegularFile::Status::Missing:
@@ -193,6 +223,11 @@ IniFile::IniFile(QString path) : path_(std::move(path))
     }
     if (file.size() > MaxSize) {
         source_ = Source::TooLarge;
+        return;
+    }
+    // A link planted between the look and the opening is caught here.
+    if (ReachedThroughForeignLink(path_)) {
+        source_ = Source::ForeignLink;
         return;
     }
     std::optional<QByteArray> content = file.readAll(MaxSize);
@@ -232,9 +267,7 @@ bool IniFile::decode(QByteArray raw)
         }
         content_ = std::move(raw);
     }
-    // No text file of ours holds a zero byte: this is UTF-16 without its
-    // mark, or no text at all.
-    return !content_.contains('\0');
+    return encoding_ != Encoding::Utf8 || !looksWiderThanBytes(content_);
 }
 
 std::vector<std::optional<QString>> IniFile::readStrings(const QString& section, const QStringList& keys) const
@@ -283,11 +316,18 @@ void IniFile::refuseToReplace() const
         throw IniRefusal(prefix + QStringLiteral("ne peut pas être lu") + suffix);
     case Source::UnknownEncoding:
         throw IniRefusal(prefix + QStringLiteral("est dans un codage que ce programme ne sait pas lire") + suffix);
+    case Source::ForeignLink:
+        throw IniRefusal(prefix + QStringLiteral("est un lien posé par un autre utilisateur dans un dossier partagé")
+                         + suffix);
     }
 }
 
 void IniFile::writeStrings(const QString& section, const std::vector<std::pair<QString, QString>>& entries)
 {
+    // The file may have been missing when it was read, and a link put in its
+    // place since.
+    if (ReachedThroughForeignLink(path_))
+        source_ = Source::ForeignLink;
     refuseToReplace();
     QStringList keys;
     qsizetype added = 0;

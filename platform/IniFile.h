@@ -44,9 +44,14 @@ bool HoldsLineBreak(const QString& text);
 // Bytes that are not valid UTF-8 (a path from an older system's code page)
 // are kept in the text read (see TextFromBytes) and written back as they were.
 //
+// Bytes it does not understand, a zero byte among them, are kept as they are
+// in the lines a write leaves alone; only a file that is no text of one byte
+// per unit (UTF-16 without its mark, UTF-32) is refused.
+//
 // The file is read once, when the object is made. Only a regular file of at
-// most MaxSize bytes is read; anything else reads as empty and is refused by
-// writes, which would otherwise replace it. Each read or write of keys is one
+// most MaxSize bytes is read, and not through a link another user put in a
+// shared folder (see ReachedThroughForeignLink); anything else reads as empty
+// and is refused by writes, which would otherwise replace it. Each read or write of keys is one
 // pass over the content, and each write replaces the file once, through a
 // temporary file renamed over it, so the file on disk is always either the
 // old one or the new one.
@@ -61,6 +66,7 @@ public:
         TooLarge,
         Unreadable,
         UnknownEncoding, // UTF-32, UTF-16 without its mark, no text at all
+        ForeignLink,     // a link another user put in a shared folder
     };
 
     explicit IniFile(QString path);

@@ -11,7 +11,9 @@
 
 #include <sys/stat.h>
 
+#include "platform/FileReplacement.h"
 #include "support/SettingsFolder.h"
+#include "support/SharedFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -244,6 +246,9 @@ TEST_F(IniFileTest, FilesInAnEncodingNotReadAreRefusedAndKept)
     const QByteArray cases[] = {
         QByteArray("\xFF\xFE\0\0[\0\0\0", 8),                   // UTF-32
         QByteArray("[\0Q\0U\0A\0R\0N\0]\0\n\0S\0=\0001\0", 22), // UTF-16 without its mark
+        QByteArray("\0[\0Q\0U\0A\0R\0N\0]\0\n\0S\0=\0001", 22), // the same, big-endian
+        QByteArray("\n\0[\0Q\0U\0A\0R\0N\0]\0", 16),             // the same, a blank line first
+        QByteArray("[\0\0\0Q\0\0\0\n\0\0\0", 12),                  // UTF-32 without its mark
         QByteArray("\xFF\xFE[\0Q\0U", 7),                       // cut in the middle of a unit
         QByteArray("\xFF\xFE[\0\x00\xD8]\0", 8),                // half a surrogate pair
     };
@@ -263,6 +268,110 @@ TEST_F(IniFileTest, FilesInAnEncodingNotReadAreRefusedAndKept)
         }
         EXPECT_EQ(read(), before);
     }
+}
+
+// Bytes the program does not understand, a zero byte among them, in lines a
+// save leaves alone: kept as they are, and the save goes through.
+TEST_F(IniFileTest, BytesNotUnderstoodInLinesLeftAloneAreKeptThroughASave)
+{
+    struct Case {
+        const char* name;
+        QByteArray before;
+    };
+    const Case cases[] = {
+        {"zero byte in a comment", QByteArray("; note\0cach\xE9e\n[QUARN]\nSIZE=200\n", 32)},
+        {"zero byte first", QByteArray("\0; note\n[QUARN]\nSIZE=200\n", 24)},
+        {"zero bytes in the section", QByteArray("[QUARN]\nSIZE=200\n; \0\0\0\n", 22)},
+        {"zero byte in another program's value", QByteArray("[Autre]\nNom=a\0b\r\n[QUARN]\nSIZE=200\n", 34)},
+        {"zero byte in a value given back", QByteArray("[QUARN]\nSIZE=200\nWAV=/sons/a\0.wav\n", 33)},
+        {"bytes of no encoding", "[QUARN]\n; \xFF\xFE\xC0\x80\xED\xA0\x80\x01\x7F\nSIZE=200\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        write(c.before);
+        IniFile ini(path());
+        ASSERT_EQ(ini.source(), IniFile::Source::Read);
+        ASSERT_EQ(ini.readString("QUARN", "SIZE"), "200");
+        // A value holding such a byte is given back as it was read.
+        std::vector<std::pair<QString, QString>> entries{{"SIZE", "220"}};
+        if (const auto wav = ini.readStrings("QUARN", {"WAV"}).front())
+            entries.emplace_back("WAV", *wav);
+        ini.writeStrings("QUARN", entries);
+        EXPECT_EQ(read(), QByteArray(c.before).replace("SIZE=200", "SIZE=220"));
+        EXPECT_EQ(IniFile(path()).readString("QUARN", "SIZE"), "220");
+    }
+}
+
+using SharedFolderLink = testing::SharedFolder;
+
+// A link another user put in a shared folder is neither read nor written
+// through; links anywhere else, and the user's own, are followed as always.
+TEST_F(SharedFolderLink, IsFollowedOnlyWhenNoOtherUserCouldHavePutItThere)
+{
+    struct Case {
+        const char* name;
+        mode_t folderMode;
+        uid_t linkOwner;
+        bool followed;
+    };
+    const Case cases[] = {
+        {"another user's, in a folder open to all with the sticky bit", 01777, testing::OtherUser, false},
+        {"another user's, in a folder open to a group with the sticky bit", 01770, testing::OtherUser, false},
+        {"the user's own, in a folder open to all with the sticky bit", 01777, ::geteuid(), true},
+        {"another user's, in a folder open to all without the sticky bit", 0777, testing::OtherUser, true},
+        {"another user's, in a sticky folder only its owner writes", 01755, testing::OtherUser, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        testing::writeWholeFile(own, "[QUARN]\nSIZE=200\n");
+        const QString place = shared + QStringLiteral("/VEXLO.INI");
+        QFile::remove(place);
+        link(own, place, c.linkOwner);
+        setMode(shared, c.folderMode);
+
+        IniFile ini(place);
+        EXPECT_EQ(ini.readString("QUARN", "SIZE", "none"), c.followed ? "200" : "none");
+        if (c.followed) {
+            ini.writeString("QUARN", "SIZE", "220");
+            EXPECT_EQ(testing::readWholeFile(own), QByteArray("[QUARN]\nSIZE=220\n"));
+        } else {
+            EXPECT_EQ(ini.source(), IniFile::Source::ForeignLink);
+            try {
+                ini.writeString("QUARN", "SIZE", "220");
+                ADD_FAILURE() << "no refusal";
+            } catch (const IniRefusal& refusal) {
+                EXPECT_EQ(QString::fromUtf8(refusal.what()),
+                          QStringLiteral("Le fichier de paramètres %1 est un lien posé par un autre utilisateur dans "
+                                         "un dossier partagé : il n'a pas été remplacé et vos paramètres ne sont pas "
+                                         "enregistrés.")
+                              .arg(place));
+            }
+            EXPECT_FALSE(ReplaceFileContent(place, "[QUARN]\nSIZE=240\n"));
+            EXPECT_EQ(testing::readWholeFile(own), QByteArray("[QUARN]\nSIZE=200\n"));
+        }
+        EXPECT_TRUE(QFileInfo(place).isSymLink());
+        setMode(shared, 01777);
+    }
+}
+
+// The user's own link leading to another user's link in a shared folder, and
+// a link put there after the file was found missing: the other user's link
+// is met on the way all the same.
+TEST_F(SharedFolderLink, IsRefusedWhereverItLiesOnTheWayAndWhenItCameLate)
+{
+    link(own, shared + QStringLiteral("/relais.ini"), testing::OtherUser);
+    const QString mine = dir.filePath(QStringLiteral("VEXLO.INI"));
+    link(QStringLiteral("partage/relais.ini"), mine, ::geteuid());
+    IniFile chained(mine);
+    EXPECT_EQ(chained.source(), IniFile::Source::ForeignLink);
+    EXPECT_THROW(chained.writeString("QUARN", "SIZE", "220"), IniRefusal);
+
+    const QString late = shared + QStringLiteral("/VEXLO.INI");
+    IniFile missing(late);
+    ASSERT_EQ(missing.source(), IniFile::Source::Missing);
+    link(own, late, testing::OtherUser);
+    EXPECT_THROW(missing.writeString("QUARN", "SIZE", "220"), IniRefusal);
+    EXPECT_EQ(testing::readWholeFile(own), QByteArray("[QUARN]\nSIZE=200\n"));
 }
 
 } // namespace
