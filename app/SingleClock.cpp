@@ -10,6 +10,8 @@
 #include <QLocalServer>
 #include <QLocalSocket>
 
+#include <memory>
+
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -58,18 +60,7 @@ SingleClock::SingleClock(const QString& settingsPath, QObject* parent) : QObject
     const QString name = NameFor(settingsPath);
     server_ = new QLocalServer(this);
     server_->setSocketOptions(QLocalServer::AbstractNamespaceOption);
-    connect(server_, &QLocalServer::newConnection, this, [this] {
-        while (QLocalSocket* caller = server_->nextPendingConnection()) {
-            const bool ours = peerIsThisUser(caller->socketDescriptor());
-            // The caller waits for the answer before it ends.
-            caller->write("ok\n");
-            caller->flush();
-            caller->disconnectFromServer();
-            connect(caller, &QLocalSocket::disconnected, caller, &QObject::deleteLater);
-            if (ours)
-                emit forwardRequested();
-        }
-    });
+    connect(server_, &QLocalServer::newConnection, this, &SingleClock::answerCallers);
     // Twice: a clock that was ending when the name was first tried has let it go.
     for (int attempt = 0; attempt < 2; ++attempt) {
         if (server_->listen(name))
@@ -81,6 +72,24 @@ SingleClock::SingleClock(const QString& settingsPath, QObject* parent) : QObject
     }
     // Neither the name nor a clock behind it: start all the same, unguarded,
     // rather than leave the user without a clock.
+}
+
+void SingleClock::answerCallers()
+{
+    while (QLocalSocket* next = server_->nextPendingConnection()) {
+        // Each connection ends here, whoever called and however its signals
+        // would have come: a caller keeps nothing of the clock's alive.
+        const std::unique_ptr<QLocalSocket> caller(next);
+        // Anyone may find the name; someone else's program learns nothing
+        // from it, not even that a clock runs.
+        if (!peerIsThisUser(caller->socketDescriptor()))
+            continue;
+        // Three bytes always fit a new connection's buffer, so the answer has
+        // left when the socket closes, and the caller reads it before the end.
+        caller->write("ok\n");
+        caller->flush();
+        emit forwardRequested();
+    }
 }
 
 bool SingleClock::askRunningClock(const QString& name) const

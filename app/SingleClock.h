@@ -13,7 +13,8 @@ namespace vexlo {
 // local socket name made from the file's path; a later start on the same
 // file finds it, asks that clock to come forward and ends. The name is the
 // kernel's (no file on disk), so it goes with the process that held it: a
-// clock that crashed never blocks the next start.
+// clock that crashed never blocks the next start. Only this user's programs
+// are answered; every connection is closed as soon as it is accepted.
 class SingleClock : public QObject {
     Q_OBJECT
 public:
@@ -32,6 +33,7 @@ signals:
     void forwardRequested();
 
 private:
+    void answerCallers();
     bool askRunningClock(const QString& name) const;
 
     QLocalServer* server_ = nullptr;

@@ -3,6 +3,8 @@
 #include "app/QuitRequests.h"
 #include "app/SingleClock.h"
 
+#include <QDeadlineTimer>
+#include <QLocalSocket>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QThread>
@@ -58,6 +60,37 @@ TEST(SingleClock, OneClockPerSettingsFileWhicheverPathLeadsToIt)
     first.reset();
     const SingleClock next(path);
     EXPECT_TRUE(next.first());
+}
+
+// Callers that read the answer and callers that hang up at once: however the
+// ends of their connections come to the clock, nothing of them stays.
+TEST(SingleClock, KeepsNothingOfItsCallers)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("VEXLO.INI"));
+    const SingleClock clock(path);
+    ASSERT_TRUE(clock.first());
+    QSignalSpy forward(&clock, &SingleClock::forwardRequested);
+
+    constexpr int Callers = 40;
+    std::unique_ptr<QThread> callers(QThread::create([&] {
+        for (int i = 0; i < Callers; ++i) {
+            QLocalSocket caller;
+            caller.setSocketOptions(QLocalSocket::AbstractNamespaceOption);
+            caller.connectToServer(SingleClock::NameFor(path));
+            if (caller.waitForConnected(5000) && i % 2 == 0)
+                caller.waitForReadyRead(5000);
+        }
+    }));
+    callers->start();
+    const QDeadlineTimer deadline(30000);
+    while (forward.size() < Callers && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    callers->wait();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(forward.size(), Callers);
+    EXPECT_TRUE(clock.findChildren<QLocalSocket*>().isEmpty())
+        << clock.findChildren<QLocalSocket*>().size() << " connections kept";
 }
 
 } // namespace
