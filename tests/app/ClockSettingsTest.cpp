@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 
 #include "support/SettingsFolder.h"
+#include "support/SharedFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -273,6 +274,53 @@ TEST_F(SettingsFile, SeveralMegabyteFileIsLoadedAndSavedInOnePass)
     EXPECT_TRUE(quarn.endsWith("SON=1\r\nDATE=1\r\n\r\n[Fin]\r\nx=1\r\n"));
     EXPECT_EQ(quarn.count("\r\n"), 1 + 25 + 1 + 3); // header, our keys, PERSO, the rest
     EXPECT_EQ(LoadClockSettings(path()), s);
+}
+
+// A settings file with a zero byte in a comment line, as an editor may leave
+// one: its values are used and the clock's save goes through, keeping it.
+TEST_F(SettingsFile, AZeroByteInACommentIsKeptThroughASave)
+{
+    const QByteArray comment = QByteArray("; r\xE9glages") + '\0' + "\n";
+    const QByteArray before = comment + "[QUARN]\nSIZE=200\nDATE=2\n";
+    write(before);
+    ClockSettingsRecord s = LoadClockSettings(path());
+    EXPECT_EQ(s.SIZE, 200);
+    EXPECT_EQ(s.DATE, 2);
+    s.SIZE = 240;
+    SaveClockSettings(s, path());
+    const QByteArray after = read();
+    EXPECT_TRUE(after.startsWith(comment + "[QUARN]\nSIZE=240\nDATE=2\n")) << after.toStdString();
+    EXPECT_EQ(LoadClockSettings(path()).SIZE, 240);
+}
+
+// Another user made the settings file beside the program, in a folder open to
+// all, a link to a file of the user's: the clock starts with its defaults and
+// its save is refused, the user's file untouched.
+using SettingsInASharedFolder = testing::SharedFolder;
+
+TEST_F(SettingsInASharedFolder, AnotherUsersLinkGivesTheDefaultsAndTheSaveIsRefused)
+{
+    const QString settings = SettingsFilePath(shared);
+    link(own, settings, testing::OtherUser);
+    ClockState state;
+    state.SettingsPath = settings;
+    state.ClockSettings = LoadClockSettings(settings);
+    EXPECT_EQ(state.ClockSettings, ClockSettingsRecord());
+
+    state.ClockSettings.SIZE = 300;
+    state.SettingsChangeCount = 1;
+    try {
+        AskToSaveSettings(state, [](const QString&, const QString&) { return true; });
+        FAIL() << "no refusal";
+    } catch (const IniRefusal& refusal) {
+        EXPECT_EQ(QString::fromUtf8(refusal.what()),
+                  QStringLiteral("Le fichier de paramètres %1 est un lien posé par un autre utilisateur dans un "
+                                 "dossier partagé : il n'a pas été remplacé et vos paramètres ne sont pas "
+                                 "enregistrés.")
+                      .arg(settings));
+    }
+    EXPECT_EQ(testing::readWholeFile(own), QByteArray("[QUARN]\nSIZE=200\n"));
+    EXPECT_TRUE(QFileInfo(settings).isSymLink());
 }
 
 } // namespace

@@ -22,6 +22,13 @@ namespace {
 
 using IniFileTest = testing::SettingsFolder;
 
+// The bytes of a literal, zero bytes included.
+template <std::size_t N>
+QByteArray bytes(const char (&literal)[N])
+{
+    return QByteArray(literal, N - 1);
+}
+
 TEST_F(IniFileTest, NamesMatchWithoutRegardToCaseAndValuesAreTrimmed)
 {
     write("; a comment\n[quarn]\nsize = 200 \nWav=\"/sons/réveil.wav\"\n[Other]\nSIZE=1\n");
@@ -244,13 +251,13 @@ TEST_F(IniFileTest, Utf16FilesWithTheirMarkAreReadAndSavedInUtf16)
 TEST_F(IniFileTest, FilesInAnEncodingNotReadAreRefusedAndKept)
 {
     const QByteArray cases[] = {
-        QByteArray("\xFF\xFE\0\0[\0\0\0", 8),                   // UTF-32
-        QByteArray("[\0Q\0U\0A\0R\0N\0]\0\n\0S\0=\0001\0", 22), // UTF-16 without its mark
-        QByteArray("\0[\0Q\0U\0A\0R\0N\0]\0\n\0S\0=\0001", 22), // the same, big-endian
-        QByteArray("\n\0[\0Q\0U\0A\0R\0N\0]\0", 16),             // the same, a blank line first
-        QByteArray("[\0\0\0Q\0\0\0\n\0\0\0", 12),                  // UTF-32 without its mark
-        QByteArray("\xFF\xFE[\0Q\0U", 7),                       // cut in the middle of a unit
-        QByteArray("\xFF\xFE[\0\x00\xD8]\0", 8),                // half a surrogate pair
+        bytes("\xFF\xFE\0\0[\0\0\0"),                   // UTF-32
+        bytes("[\0Q\0U\0A\0R\0N\0]\0\n\0S\0=\0001\0"), // UTF-16 without its mark
+        bytes("\0[\0Q\0U\0A\0R\0N\0]\0\n\0S\0=\0001"), // the same, big-endian
+        bytes("\n\0[\0Q\0U\0A\0R\0N\0]\0"),             // the same, a blank line first
+        bytes("[\0\0\0Q\0\0\0\n\0\0\0"),                  // UTF-32 without its mark
+        bytes("\xFF\xFE[\0Q\0U"),                       // cut in the middle of a unit
+        bytes("\xFF\xFE[\0\x00\xD8]\0"),                // half a surrogate pair
     };
     for (const QByteArray& before : cases) {
         SCOPED_TRACE(before.toHex().toStdString());
@@ -279,11 +286,11 @@ TEST_F(IniFileTest, BytesNotUnderstoodInLinesLeftAloneAreKeptThroughASave)
         QByteArray before;
     };
     const Case cases[] = {
-        {"zero byte in a comment", QByteArray("; note\0cach\xE9e\n[QUARN]\nSIZE=200\n", 32)},
-        {"zero byte first", QByteArray("\0; note\n[QUARN]\nSIZE=200\n", 24)},
-        {"zero bytes in the section", QByteArray("[QUARN]\nSIZE=200\n; \0\0\0\n", 22)},
-        {"zero byte in another program's value", QByteArray("[Autre]\nNom=a\0b\r\n[QUARN]\nSIZE=200\n", 34)},
-        {"zero byte in a value given back", QByteArray("[QUARN]\nSIZE=200\nWAV=/sons/a\0.wav\n", 33)},
+        {"zero byte in a comment", bytes("; note\0cach\xE9" "e\n[QUARN]\nSIZE=200\n")},
+        {"zero byte first", bytes("\0; note\n[QUARN]\nSIZE=200\n")},
+        {"zero bytes in the section", bytes("[QUARN]\nSIZE=200\n; \0\0\0\n")},
+        {"zero byte in another program's value", bytes("[Autre]\nNom=a\0b\r\n[QUARN]\nSIZE=200\n")},
+        {"zero byte in a value given back", bytes("[QUARN]\nSIZE=200\nWAV=/sons/a\0.wav\n")},
         {"bytes of no encoding", "[QUARN]\n; \xFF\xFE\xC0\x80\xED\xA0\x80\x01\x7F\nSIZE=200\n"},
     };
     for (const Case& c : cases) {
