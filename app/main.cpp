@@ -23,7 +23,8 @@ int main(int argc, char** argv)
     // the program waits for the server to answer.
     if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
         qputenv("QT_XCB_NO_MITSHM", "1");
-    vexlo::ChooseWindowSystem();
+    if (!vexlo::SetUpWindowSystem())
+        return 1;
     vexlo::ErrorReportingApplication application(argc, argv);
 
     const QString programDirectory = QCoreApplication::applicationDirPath();

@@ -2,7 +2,6 @@
 
 #include "app/ClockPlacement.h"
 #include "app/DialogWindows.h"
-#include "app/WindowSystemChoice.h"
 #include "platform/Compositor.h"
 
 #include "support/QtPrinters.h"
@@ -77,14 +76,6 @@ TEST(DialogWindows, ADialogOffTheAreaIsCentredOnItAndOneWholeOnItStays)
     EXPECT_EQ(DialogPlace(QRect(2000, 100, 400, 200), second), QPoint(2000, 100));
     // Larger than the area: its top-left corner stays reachable.
     EXPECT_EQ(DialogPlace(QRect(0, 0, 1400, 1100), second), QPoint(1920, 0));
-}
-
-TEST(WindowSystemChoice, AnXDisplayIsPreferredWhenTheUserChoseNoPlatform)
-{
-    EXPECT_EQ(ChosenPlatform("", ":0"), QByteArray("xcb"));
-    EXPECT_EQ(ChosenPlatform("", ""), QByteArray());          // Wayland alone: Qt's choice
-    EXPECT_EQ(ChosenPlatform("wayland", ":0"), QByteArray()); // the user's choice stands
-    EXPECT_EQ(ChosenPlatform("offscreen", ""), QByteArray());
 }
 
 TEST(Compositor, TheScreenNumberComesFromTheDisplayName)
