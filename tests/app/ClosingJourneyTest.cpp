@@ -86,9 +86,10 @@ TEST_F(ClosingJourney, SigtermWithCountedChangesAsksAndSavesOnOui)
     sendSignal(SIGTERM);
     const QString question = waitForDialog(QStringLiteral("Confirmation"));
     ASSERT_FALSE(question.isEmpty()) << "no save question";
-    // A second request while the question waits asks nothing more.
+    // A second request while the question waits asks nothing more: once the
+    // question is answered the clock ends, where a second question would
+    // have kept it running.
     sendSignal(SIGTERM);
-    QThread::msleep(500);
     int questions = 0;
     for (const QString& w : visibleWindows(clock.processId()))
         questions += windowTitle(w) == QStringLiteral("Confirmation");
@@ -196,7 +197,12 @@ TEST_F(ClosingJourney, LosingTheXServerEndsTheClockWithoutACrash)
     ASSERT_TRUE(waitUntil([] { return QFile::exists(QStringLiteral("/tmp/.X11-unix/X97")); }, 20000));
     extraEnvironment.insert(QStringLiteral("DISPLAY"), QStringLiteral(":97"));
     launchClock();
-    QThread::msleep(2000);
+    // Once its window shows on that server.
+    const QByteArray testDisplay = qgetenv("DISPLAY");
+    qputenv("DISPLAY", ":97");
+    const QString shown = xdotool({"search", "--sync", "--onlyvisible", "--pid", QString::number(clock.processId())});
+    qputenv("DISPLAY", testDisplay);
+    ASSERT_FALSE(shown.isEmpty()) << "the clock did not show on the second server";
     ASSERT_EQ(clock.state(), QProcess::Running);
     server.kill();
     server.waitForFinished();

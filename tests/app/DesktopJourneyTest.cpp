@@ -13,6 +13,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <utility>
 
 namespace vexlo {
 namespace {
@@ -88,8 +89,16 @@ TEST_F(DesktopJourney, AFixedSizeDialogOffersNoMaximise)
 
     // Asked anyway, through the window manager: the dialog keeps its size.
     QProcess::execute(QStringLiteral("xdotool"), {"key", "--window", options, "alt+F10"});
-    QThread::msleep(1000);
-    EXPECT_EQ(windowGeometry(options).size(), before.size());
+    // What openbox makes of it, once the dialog's place and size hold still
+    // for three looks in a row.
+    QRect now = windowGeometry(options), last;
+    int same = 0;
+    EXPECT_TRUE(waitUntil([&] {
+        last = std::exchange(now, windowGeometry(options));
+        same = now == last ? same + 1 : 0;
+        return same >= 3;
+    }, 10000, 200));
+    EXPECT_EQ(now.size(), before.size());
     EXPECT_EQ(clock.state(), QProcess::Running);
 }
 
@@ -144,9 +153,12 @@ TEST_F(DesktopJourney, UnderACompositorTheDiscHasASmoothEdgeAndFollowsItsComingA
     startClock();
     ASSERT_FALSE(HasFatalFailure());
     const QRect g = geometry();
-    QThread::msleep(1500);
-
-    const RimFigures smooth = measureRim(g, 180);
+    // Once picom shows the clock's first frame.
+    RimFigures smooth;
+    waitUntil([&] {
+        smooth = measureRim(g, 180);
+        return smooth.blended > 300 && smooth.cornersOfDesktop == smooth.corners && smooth.shadowedOutside == 0;
+    }, 15000);
     std::printf("with a compositor: %d blended rim pixels, %d of %d corner pixels show the desktop\n", smooth.blended,
                 smooth.cornersOfDesktop, smooth.corners);
     EXPECT_GT(smooth.blended, 300);

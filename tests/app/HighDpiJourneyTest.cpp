@@ -60,8 +60,12 @@ TEST_F(HighDpiJourney, TheClockKeepsItsPlaceAndSizeAndItsFaceIsNotPixelDoubled)
     EXPECT_EQ(geometry(), QRect(3408, 1728, 368, 368));
 
     const int side = 360;
-    QThread::msleep(1500);
-    const QImage disc = grabScreen(QRect(geometry().topLeft(), QSize(side, side)));
+    // Once the frame shows: the disc's middle no longer the black of the root.
+    QImage disc;
+    EXPECT_TRUE(waitUntil([&] {
+        disc = grabScreen(QRect(geometry().topLeft(), QSize(side, side)));
+        return (disc.pixel(side / 2, side / 4) & 0xFFFFFF) != 0 && (disc.pixel(side / 4, side / 2) & 0xFFFFFF) != 0;
+    })) << "the clock's frame did not show";
     const PixelDoubling doubling = MeasurePixelDoubling(disc, side);
     const int blocks = doubling.blocks, plain = doubling.plain;
     std::printf("on screen at scale 2: %d of %d 2x2 blocks of the disc are one colour (%.1f %%)\n", plain, blocks,
@@ -101,16 +105,18 @@ TEST_F(HighDpiJourney, WithoutACompositorTheWindowIsCutToTheDiscAtDevicePixels)
     EXPECT_EQ(shape.xored(DeviceDiscRegion(side / 2, 2.0)), QRegion());
     // And on screen: the first and last pixel of every row show the clock,
     // the pixel beside each the black desktop.
-    QThread::msleep(500);
     const QRect g = geometry();
-    const QImage screen = grabScreen(QRect(g.topLeft() - QPoint(1, 0), QSize(side + 2, side)));
     int wrongEdges = 0;
-    for (int y = 0; y < side; ++y) {
-        const QRect span = (shape & QRect(0, y, side, 1)).boundingRect().translated(1, 0);
-        const auto black = [&](int x) { return (screen.pixel(x, y) & 0xFFFFFF) == 0; };
-        wrongEdges += !black(span.left() - 1) + black(span.left()) + black(span.right()) + !black(span.right() + 1);
-    }
-    EXPECT_EQ(wrongEdges, 0);
+    EXPECT_TRUE(waitUntil([&] {
+        const QImage screen = grabScreen(QRect(g.topLeft() - QPoint(1, 0), QSize(side + 2, side)));
+        wrongEdges = 0;
+        for (int y = 0; y < side; ++y) {
+            const QRect span = (shape & QRect(0, y, side, 1)).boundingRect().translated(1, 0);
+            const auto black = [&](int x) { return (screen.pixel(x, y) & 0xFFFFFF) == 0; };
+            wrongEdges += !black(span.left() - 1) + black(span.left()) + black(span.right()) + !black(span.right() + 1);
+        }
+        return wrongEdges == 0;
+    })) << wrongEdges << " rows' edges are wrong";
 }
 
 TEST_F(HighDpiJourney, TheCutAtDevicePixelsFollowsACompositorComingAndGoing)

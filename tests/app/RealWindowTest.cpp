@@ -40,8 +40,14 @@ bool showsFrameOfSecondBetween(const QImage& shown, const QDateTime& from, const
 // window, so a grab sees no frame half sent.
 void waitForMidSecond()
 {
-    while (QTime::currentTime().msec() < 300 || QTime::currentTime().msec() > 700)
-        QThread::msleep(20);
+    waitUntil([] { return QTime::currentTime().msec() >= 300 && QTime::currentTime().msec() <= 700; }, 2000, 20);
+}
+
+// Waits for the middle of a second later than the moment.
+void waitForMidSecondAfter(const QDateTime& moment)
+{
+    waitUntil([&] { return QDateTime::currentDateTime().toSecsSinceEpoch() > moment.toSecsSinceEpoch(); }, 3000, 20);
+    waitForMidSecond();
 }
 
 class RealWindow : public RealClock {
@@ -57,20 +63,24 @@ TEST_F(RealWindow, ClockAppearsRoundInTheLowerRightCornerAndRuns)
 {
     EXPECT_EQ(geometry(), QRect(1704, 864, 184, 184));
 
-    // Wait for the first frames, then compare what the screen shows with the
-    // face the clock paints: the case ring, which no hand reaches.
-    QThread::msleep(1500);
-    const QImage first = grabScreen(QRect(1704, 864, 180, 180));
+    // Once the first frame shows, what the screen shows is the face the clock
+    // paints on the case ring, which no hand reaches.
     const vexlo::ClockState expected = vexlo::testing::makeClock(180);
-    int ringPixels = 0;
-    for (int y = 0; y < 180; ++y)
-        for (int x = 0; x < 180; ++x) {
-            const double d = std::hypot(x - 90, y - 90);
-            if (d >= 81 && d < 88) {
-                EXPECT_EQ(first.pixel(x, y), expected.FaceBitmap.pixel(x, y)) << x << "," << y;
-                ++ringPixels;
+    QImage first;
+    int ringPixels = 0, wrong = 0;
+    EXPECT_TRUE(waitUntil([&] {
+        first = grabScreen(QRect(1704, 864, 180, 180));
+        ringPixels = wrong = 0;
+        for (int y = 0; y < 180; ++y)
+            for (int x = 0; x < 180; ++x) {
+                const double d = std::hypot(x - 90, y - 90);
+                if (d >= 81 && d < 88) {
+                    wrong += first.pixel(x, y) != expected.FaceBitmap.pixel(x, y);
+                    ++ringPixels;
+                }
             }
-        }
+        return wrong == 0;
+    })) << wrong << " of the ring's " << ringPixels << " pixels differ from the face";
     EXPECT_GT(ringPixels, 3000);
     // Round: the corners of the window show the black root window.
     for (const QPoint& corner : {QPoint(2, 2), QPoint(177, 2), QPoint(2, 177), QPoint(177, 177)})
@@ -92,9 +102,10 @@ TEST_F(RealWindow, EachSecondShowsTheWholeFrameOfItsTimeEvenAfterTheWindowIsMapp
 {
     const QRect disc(1704, 864, 180, 180);
     // Seconds of ticking, each showing only what changed since the last.
+    QDateTime last = QDateTime::currentDateTime();
     for (int second = 0; second < 3; ++second) {
-        QThread::msleep(500);
-        waitForMidSecond();
+        waitForMidSecondAfter(last);
+        last = QDateTime::currentDateTime();
         const QDateTime before = QDateTime::currentDateTime();
         const QImage shown = grabScreen(disc);
         EXPECT_TRUE(showsFrameOfSecondBetween(shown, before.addSecs(-1), QDateTime::currentDateTime()))
@@ -102,9 +113,11 @@ TEST_F(RealWindow, EachSecondShowsTheWholeFrameOfItsTimeEvenAfterTheWindowIsMapp
     }
     // The server forgets what a window showed when it is unmapped; mapped
     // again it must show the time of then, not a picture of earlier hands.
-    QThread::msleep(1200);
+    waitForMidSecondAfter(last);
     xdotool({"windowunmap", "--sync", window});
-    QThread::msleep(2500);
+    // Unmapped while the hands move on by two seconds.
+    const QDateTime unmapped = QDateTime::currentDateTime();
+    waitForMidSecondAfter(unmapped.addSecs(1));
     const QDateTime mapped = QDateTime::currentDateTime();
     xdotool({"windowmap", "--sync", window});
     waitForMidSecond();

@@ -66,11 +66,14 @@ TEST_F(WaylandJourney, WithoutAnyXDisplayTheClockRunsNativelyAndStaysUp)
     EXPECT_TRUE(visibleWindows(clock.processId()).isEmpty());
 }
 
-// The part of weston's window (at the top-left of the test's screen, under
-// its panel) that differs from a picture taken before.
+// weston's window, at the top-left of the test's screen.
+const QRect WestonArea(0, 0, 1024, 768);
+
+// The part of weston's window (under its panel, whose clock may change) that
+// differs from a picture taken before.
 QRect changedArea(const QImage& before)
 {
-    const QImage now = grabScreen(QRect(0, 0, 1024, 768));
+    const QImage now = grabScreen(WestonArea);
     QRect changed;
     for (int y = 40; y < 768; ++y)
         for (int x = 0; x < 1024; ++x)
@@ -79,66 +82,32 @@ QRect changedArea(const QImage& before)
     return changed;
 }
 
-class NestedWaylandJourney : public WaylandJourney {
-protected:
-    bool nested() const override { return true; }
-
-    // weston's desktop before the clock came.
-    QImage desktop;
-
-    // Starts the clock natively on weston and answers where it shows in the
-    // test's screen, once it is drawn.
-    QRect showNativeClock()
-    {
-        removedEnvironment << QStringLiteral("DISPLAY");
-        // weston follows the pointer only once it has entered its window: a
-        // pointer left inside by an earlier journey is taken out first.
-        pointerAway();
-        QThread::msleep(2000); // weston's desktop drawn
-        desktop = grabScreen(QRect(0, 0, 1024, 768));
-        launchClock();
-        if (HasFatalFailure())
-            return {};
-        QRect shown;
-        EXPECT_TRUE(waitUntil([&] {
-            shown = changedArea(desktop);
-            return shown.width() >= 150 && shown.height() >= 150;
-        }, 20000)) << "the clock did not appear: " << shown;
-        QThread::msleep(500);
-        return changedArea(desktop);
-    }
-
-    // Moves the pointer off weston's window, whose pointer weston draws.
-    static void pointerAway() { xdotool({"mousemove", "1500", "1000"}); }
-};
-
-TEST_F(NestedWaylandJourney, ANativeClockIsDraggedThroughTheCompositor)
+// How far the disc's pixels stand from the desktop behind them, summed over
+// all channels.
+long long distanceFromDesktop(const QImage& desktop, const QRect& clock)
 {
-    const QRect shown = showNativeClock();
-    ASSERT_FALSE(HasFailure());
-    const QImage& before = desktop;
+    const QImage now = grabScreen(clock);
+    const QRegion disc(clock.adjusted(8, 8, -8, -8), QRegion::Ellipse);
+    long long distance = 0;
+    for (const QRect& r : disc)
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x) {
+                const QRgb a = now.pixel(x - clock.x(), y - clock.y()), b = desktop.pixel(x, y);
+                distance += std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b));
+            }
+    return distance;
+}
 
-    const QPoint grip = shown.center();
-    xdotool({"mousemove", QString::number(grip.x()), QString::number(grip.y()), "mousedown", "1"});
-    for (int i = 1; i <= 10; ++i)
-        xdotool({"mousemove", QString::number(grip.x() - 20 * i), QString::number(grip.y() + 15 * i)});
-    xdotool({"mouseup", "1"});
-    pointerAway();
-
-    QRect moved;
-    EXPECT_TRUE(waitUntil([&] {
-        moved = changedArea(before);
-        // Nothing else on weston's desktop changes left of where the clock was.
-        return moved.left() <= shown.left() - 150 && moved.top() >= shown.top() + 100;
-    }, 10000)) << "from " << shown << " the clock went to " << moved;
-    EXPECT_EQ(clock.state(), QProcess::Running);
+void movePointer(const QPoint& to)
+{
+    xdotool({"mousemove", QString::number(to.x()), QString::number(to.y())});
 }
 
 // The part of weston's window that differs from the picture, leaving out
 // some areas (the clock, which ticks; the pointer, which weston draws).
 QRect changedAreaOutside(const QImage& before, const QRegion& left)
 {
-    const QImage now = grabScreen(QRect(0, 0, 1024, 768));
+    const QImage now = grabScreen(WestonArea);
     QRect changed;
     for (int y = 40; y < 768; ++y)
         for (int x = 0; x < 1024; ++x)
@@ -164,9 +133,104 @@ QRect pointerDrawnAt(const QPoint& at)
     return QRect(at - QPoint(12, 12), QSize(48, 48));
 }
 
-void movePointer(const QPoint& to)
+// weston's window once what it shows outside some areas (the clock, which
+// ticks) stays the same from one look to the next: the compositor has drawn
+// what it was asked to.
+QImage settledScreen(const QRegion& left = {})
 {
-    xdotool({"mousemove", QString::number(to.x()), QString::number(to.y())});
+    QImage previous, now;
+    const bool settled = waitUntil([&] {
+        previous = now;
+        now = grabScreen(WestonArea);
+        return !previous.isNull() && changedAreaOutside(previous, left).isEmpty();
+    }, 20000, 250);
+    EXPECT_TRUE(settled) << "weston's window did not settle";
+    return now;
+}
+
+class NestedWaylandJourney : public WaylandJourney {
+protected:
+    bool nested() const override { return true; }
+
+    // weston's desktop before the clock came.
+    QImage desktop;
+
+    // Starts the clock natively on weston and answers where it shows in the
+    // test's screen, once it is drawn.
+    QRect showNativeClock()
+    {
+        removedEnvironment << QStringLiteral("DISPLAY");
+        // weston follows the pointer only once it has entered its window: a
+        // pointer left inside by an earlier journey is taken out first.
+        pointerAway();
+        // weston's desktop drawn: two pictures in a row alike, and not the
+        // black of a window not yet drawn.
+        QImage previous;
+        EXPECT_TRUE(waitUntil([&] {
+            const QImage now = grabScreen(WestonArea);
+            const bool settled = now == previous && now.pixel(512, 400) != qRgb(0, 0, 0);
+            previous = now;
+            return settled;
+        }, 20000, 250)) << "weston's desktop was not drawn";
+        desktop = previous;
+        launchClock();
+        if (HasFatalFailure())
+            return {};
+        // Drawn whole: at least the disc's size, and the same twice in a row
+        // (only the hands move inside it).
+        QRect shown, last;
+        EXPECT_TRUE(waitUntil([&] {
+            last = shown;
+            shown = changedArea(desktop);
+            return shown.width() >= 150 && shown.height() >= 150 && shown == last;
+        }, 20000, 250)) << "the clock did not appear: " << shown;
+        return shown;
+    }
+
+    // Moves the pointer off weston's window, whose pointer weston draws.
+    static void pointerAway() { movePointer(QPoint(1500, 1000)); }
+};
+
+TEST_F(NestedWaylandJourney, ANativeClockIsDraggedThroughTheCompositor)
+{
+    const QRect shown = showNativeClock();
+    ASSERT_FALSE(HasFailure());
+    const QRect clockArea(shown.topLeft(), QSize(shown.width(), shown.width()));
+    movePointer(parkingAwayFrom(clockArea));
+    settledScreen(clockArea);
+    const long long whole = distanceFromDesktop(desktop, clockArea);
+    ASSERT_GT(whole, 0);
+    const auto shownShare = [&] { return double(distanceFromDesktop(desktop, clockArea)) / double(whole); };
+
+    // Near the rim, where weston's pointer hides little of the disc: the
+    // clock has the pointer once it fades under it.
+    const QPoint grip(clockArea.left() + 12, clockArea.center().y());
+    movePointer(grip);
+    ASSERT_TRUE(waitUntil([&] { return shownShare() < 0.5; })) << "the clock did not fade under the pointer";
+
+    // On the press the clock asks weston to move it. weston then takes the
+    // pointer from it, and the clock, left by the pointer, shows whole again:
+    // only from then on does the pointer carry the window. A press the clock
+    // answers late (a busy machine, the sanitizers) would otherwise be over
+    // before weston begins the move, and nothing would move.
+    xdotool({"mousedown", "1"});
+    double share = 0.0;
+    EXPECT_TRUE(waitUntil([&] { return (share = shownShare()) > 0.9; }))
+        << "weston did not take the pointer to move the clock: it stands " << share << " of the way";
+    const QPoint offset(-200, 150);
+    for (int i = 1; i <= 10; ++i)
+        movePointer(grip + offset * i / 10);
+    QRect moved;
+    const auto arrived = [&] {
+        moved = changedArea(desktop);
+        // Nothing else on weston's desktop changes left of where the clock was.
+        return moved.left() <= shown.left() - 150 && moved.top() >= shown.top() + 100;
+    };
+    EXPECT_TRUE(waitUntil(arrived)) << "from " << shown << " the clock went to " << moved << " under the button";
+    xdotool({"mouseup", "1"});
+    pointerAway();
+    EXPECT_TRUE(waitUntil(arrived)) << "from " << shown << " the clock went to " << moved;
+    EXPECT_EQ(clock.state(), QProcess::Running);
 }
 
 TEST_F(NestedWaylandJourney, MaximisingTheFixedSizeOptionsDialogLeavesItAndTheClockAsTheyWere)
@@ -175,8 +239,7 @@ TEST_F(NestedWaylandJourney, MaximisingTheFixedSizeOptionsDialogLeavesItAndTheCl
     ASSERT_FALSE(HasFailure());
     const QPoint parking = parkingAwayFrom(shown);
     movePointer(parking);
-    QThread::msleep(500);
-    const QImage withClock = grabScreen(QRect(0, 0, 1024, 768));
+    const QImage withClock = settledScreen(shown.adjusted(-4, -4, 4, 4));
     const QRegion ignored = QRegion(shown.adjusted(-4, -4, 4, 4)) + pointerDrawnAt(parking);
 
     // "Options" from the clock's menu, which opens on a right click.
@@ -197,7 +260,7 @@ TEST_F(NestedWaylandJourney, MaximisingTheFixedSizeOptionsDialogLeavesItAndTheCl
         dialog = changedAreaOutside(withClock, ignored);
         return dialog.width() >= 350 && dialog.height() >= 300;
     }, 20000)) << "no options dialog: " << dialog;
-    QThread::msleep(500);
+    settledScreen(ignored);
     dialog = changedAreaOutside(withClock, ignored);
 
     // As a user maximises a window whose title bar Qt draws on Wayland: a
@@ -216,8 +279,8 @@ TEST_F(NestedWaylandJourney, MaximisingTheFixedSizeOptionsDialogLeavesItAndTheCl
     xdotool({"mousemove", QString::number(maximise.x()), QString::number(maximise.y()), "click", "1"});
     movePointer(parking);
 
-    // What the compositor makes of it, given the time to answer.
-    QThread::msleep(2000);
+    // What the compositor makes of it, once what it shows has settled.
+    settledScreen(ignored);
     EXPECT_EQ(clock.state(), QProcess::Running) << "the program ended with status " << clock.exitCode();
     EXPECT_TRUE(weston.running());
     const QRect after = changedAreaOutside(withClock, ignored);
@@ -226,22 +289,6 @@ TEST_F(NestedWaylandJourney, MaximisingTheFixedSizeOptionsDialogLeavesItAndTheCl
     EXPECT_EQ(after.size(), dialog.size());
     // And the clock still shows.
     EXPECT_TRUE(changedArea(desktop).contains(shown)) << changedArea(desktop);
-}
-
-// How far the disc's pixels stand from the desktop behind them, summed over
-// all channels.
-long long distanceFromDesktop(const QImage& desktop, const QRect& clock)
-{
-    const QImage now = grabScreen(clock);
-    const QRegion disc(clock.adjusted(8, 8, -8, -8), QRegion::Ellipse);
-    long long distance = 0;
-    for (const QRect& r : disc)
-        for (int y = r.top(); y <= r.bottom(); ++y)
-            for (int x = r.left(); x <= r.right(); ++x) {
-                const QRgb a = now.pixel(x - clock.x(), y - clock.y()), b = desktop.pixel(x, y);
-                distance += std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b));
-            }
-    return distance;
 }
 
 TEST_F(NestedWaylandJourney, ThePointerOverTheClockFadesItsDiscIntoTheDesktopUntilItLeaves)
@@ -253,7 +300,7 @@ TEST_F(NestedWaylandJourney, ThePointerOverTheClockFadesItsDiscIntoTheDesktopUnt
     const QRect clockArea(shown.topLeft(), QSize(side, side));
     const QPoint parking = parkingAwayFrom(clockArea);
     movePointer(parking);
-    QThread::msleep(500);
+    settledScreen(clockArea);
     const long long whole = distanceFromDesktop(desktop, clockArea);
     ASSERT_GT(whole, 0);
 

@@ -29,6 +29,9 @@ public:
     // accessibility as wanted; answers whether all of it came up.
     bool start()
     {
+        // The bus launcher starts the accessibility bus, which goes with it.
+        for (QProcess* p : {&session_, &launcher_})
+            inGroupOfItsOwn(*p);
         session_.setProgram(QStringLiteral("dbus-daemon"));
         session_.setArguments({QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address=1")});
         session_.start();

@@ -21,6 +21,7 @@ class BackgroundProgram {
 public:
     bool start(const QString& program, const QStringList& arguments)
     {
+        inGroupOfItsOwn(process_);
         process_.setProgram(program);
         process_.setArguments(arguments);
         process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
@@ -111,6 +112,8 @@ public:
             env.remove(QStringLiteral("DISPLAY"));
         env.remove(QStringLiteral("WAYLAND_DISPLAY"));
         weston_.setProcessEnvironment(env);
+        // Its XWayland goes with it.
+        inGroupOfItsOwn(weston_);
         weston_.setProcessChannelMode(QProcess::MergedChannels);
         weston_.setStandardOutputFile(QProcess::nullDevice());
         const QStringList backend = nested ? QStringList{"--backend=x11-backend.so", "--use-pixman", "--width=1024",

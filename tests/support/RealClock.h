@@ -146,6 +146,26 @@ enum class ClockMenu { Alarme, ListeAlarmes, PlageHoraire, ListePlages, Options,
 // settings file (VEXLO.INI beside it) belongs to the test.
 class RealClock : public ::testing::Test {
 protected:
+    // A runtime folder of the test's own (the sockets and locks of what it
+    // starts), so nothing an earlier journey left behind is seen by this one.
+    RealClock() : outerRuntime_(qgetenv("XDG_RUNTIME_DIR"))
+    {
+        QFile::setPermissions(runtime_.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime_.path()));
+    }
+    ~RealClock() override
+    {
+        if (outerRuntime_.isNull())
+            qunsetenv("XDG_RUNTIME_DIR");
+        else
+            qputenv("XDG_RUNTIME_DIR", outerRuntime_);
+    }
+
+private:
+    const QByteArray outerRuntime_;
+    QTemporaryDir runtime_;
+
+protected:
     QTemporaryDir dir;
     QProcess clock;
     QString window;

@@ -20,6 +20,7 @@ public:
     bool start()
     {
         const QString ready = dir_.filePath(QStringLiteral("ready"));
+        inGroupOfItsOwn(wm_);
         wm_.setProgram(QStringLiteral("openbox"));
         wm_.setArguments({QStringLiteral("--startup"), QStringLiteral("touch '%1'").arg(ready)});
         wm_.setProcessChannelMode(QProcess::MergedChannels);

@@ -25,7 +25,12 @@ server=$!
 pulseconf=$(mktemp)
 echo "autospawn = no" >"$pulseconf"
 export PULSE_CLIENTCONFIG="$pulseconf"
-trap 'kill "$server" 2>/dev/null; wait "$server" 2>/dev/null; rm -rf "$fifo" "$pulseconf" "$xlogs"' EXIT
+# A runtime folder of the command's own, private as a session's is: sockets
+# and locks left by an earlier command are not seen by this one.
+runtime=$(mktemp -d)
+chmod 700 "$runtime"
+export XDG_RUNTIME_DIR="$runtime"
+trap 'kill "$server" 2>/dev/null; wait "$server" 2>/dev/null; rm -rf "$fifo" "$pulseconf" "$xlogs" "$runtime"' EXIT
 if ! read -r -t 30 number <"$fifo"; then
   echo "the X server did not start" >&2
   cat "$xlogs"/Xorg.log >&2 2>/dev/null
