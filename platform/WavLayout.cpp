@@ -14,8 +14,6 @@ namespace {
 constexpr quint16 PcmTag = 1;
 constexpr quint16 FloatTag = 3;
 constexpr quint16 ExtensibleTag = 0xFFFE;
-constexpr int MaxChannels = 8;
-constexpr int MaxSampleRate = 384000;
 
 // Fills the sample layout from a "fmt " chunk's body; false when the player
 // cannot sound it.
@@ -33,7 +31,8 @@ bool readFormat(const QByteArray& body, WavLayout& layout)
             return false;
         tag = u16(body, 24);
     }
-    if (layout.channels < 1 || layout.channels > MaxChannels || rate < 1 || rate > MaxSampleRate)
+    if (layout.channels < 1 || layout.channels > WavLimits::MaxChannels || rate < WavLimits::MinSampleRate
+        || rate > WavLimits::MaxSampleRate)
         return false;
     layout.sampleRate = static_cast<int>(rate);
     switch (tag) {
@@ -49,6 +48,12 @@ bool readFormat(const QByteArray& body, WavLayout& layout)
     }
 }
 
+// Writers that stream leave the data size at 0 or all ones.
+bool streamedSize(quint32 size)
+{
+    return size == 0 || size == 0xFFFFFFFFu;
+}
+
 } // namespace
 
 std::optional<WavLayout> ReadWavLayout(QIODevice& file)
@@ -61,9 +66,13 @@ std::optional<WavLayout> ReadWavLayout(QIODevice& file)
     const qint64 fileSize = file.size();
     WavLayout layout;
     bool formatRead = false;
+    // Where the samples lie and how many bytes their chunk claims; RIFF lets
+    // them come before their format.
+    qint64 dataBody = -1;
+    quint32 dataSize = 0;
     // Each chunk header moves on by at least 8 bytes, so the walk ends with
     // the file whatever the sizes claim.
-    for (qint64 at = 12; at + 8 <= fileSize;) {
+    for (qint64 at = 12; at + 8 <= fileSize && (!formatRead || dataBody < 0);) {
         if (!file.seek(at))
             return std::nullopt;
         const QByteArray header = file.read(8);
@@ -71,30 +80,33 @@ std::optional<WavLayout> ReadWavLayout(QIODevice& file)
             return std::nullopt;
         const quint32 size = u32(header, 4);
         const qint64 body = at + 8;
-        if (header.startsWith("fmt ")) {
+        if (header.startsWith("fmt ") && !formatRead) {
             // A format chunk is small; one that claims more is read no further
             // than its known fields.
             const QByteArray fields = file.read(qMin<qint64>(size, 40));
             if (!readFormat(fields, layout))
                 return std::nullopt;
             formatRead = true;
-        } else if (header.startsWith("data")) {
-            if (!formatRead || layout.frameBytes() <= 0)
-                return std::nullopt;
-            layout.dataOffset = body;
-            // Writers that stream leave the size at 0 or all ones: the
-            // samples then run to the end of the file, as they do for a size
-            // that claims more than the file holds.
-            qint64 bytes = fileSize - body;
-            if (size != 0 && size != 0xFFFFFFFFu)
-                bytes = qMin<qint64>(bytes, size);
-            layout.dataBytes = bytes - bytes % layout.frameBytes();
-            return layout.dataBytes > 0 ? std::optional<WavLayout>(layout) : std::nullopt;
+        } else if (header.startsWith("data") && dataBody < 0) {
+            dataBody = body;
+            dataSize = size;
+            // A streamed file's samples run to its end: nothing can follow.
+            if (streamedSize(size))
+                break;
         }
         // Chunks are padded to an even size.
         at = body + static_cast<qint64>(size) + (size & 1);
     }
-    return std::nullopt;
+    if (!formatRead || dataBody < 0 || layout.frameBytes() <= 0)
+        return std::nullopt;
+    layout.dataOffset = dataBody;
+    // The samples end with the file when their size is unknown or claims
+    // more than the file holds.
+    qint64 bytes = fileSize - dataBody;
+    if (!streamedSize(dataSize))
+        bytes = qMin<qint64>(bytes, dataSize);
+    layout.dataBytes = bytes - bytes % layout.frameBytes();
+    return layout.dataBytes > 0 ? std::optional<WavLayout>(layout) : std::nullopt;
 }
 
 } // namespace vexlo

@@ -3,38 +3,35 @@
 #pragma once
 
 #include "platform/WavPlayer.h"
+#include "platform/wavplayer/AudioOutput.h"
 
-#include <QAudio>
 #include <QObject>
 #include <QPointer>
 
-class QAudioSink;
-
 namespace vexlo {
 
-class WavStream;
+class WavPlayback;
 
 // The WAV player plugin: the file streamed from the disk to the default audio
-// output, and everything of it released once it has sounded.
+// output, and everything of it released once it has sounded. Whatever the
+// output does, the player is told once, through the event loop, and a file
+// the output cannot sound brings the caller's stand-in.
 class StreamingWavPlayer : public QObject, public WavPlayer {
     Q_OBJECT
     Q_PLUGIN_METADATA(IID VexloWavPlayer_iid)
     Q_INTERFACES(vexlo::WavPlayer)
 public:
+    // Tests give an output of their own.
+    explicit StreamingWavPlayer(AudioOutputOpener openOutput = {});
+
     bool playing() const override;
     void play(const QString& path, std::function<void()> cannotPlay) override;
 
 private:
-    void stateChanged(QAudio::State state);
-    void release();
-
-    // Owns the stream it reads. Owned by the application, so that it goes
-    // before the audio stack does at the end of the run.
-    QPointer<QAudioSink> sink_;
-    WavStream* source_ = nullptr;
-    std::function<void()> cannotPlay_;
-    bool sounded_ = false;
-    bool draining_ = false;
+    AudioOutputOpener openOutput_;
+    // Owned by the application, so that it goes before the audio stack does
+    // at the end of the run; it deletes itself when it ends.
+    QPointer<WavPlayback> playback_;
 };
 
 } // namespace vexlo

@@ -89,6 +89,17 @@ TEST(WavLayout, FindsTheSamplesOfTheFilesThePlayerCanSound)
          WavLayout::Encoding::SignedInt, 1, 8000, 16, 44, 400},
         {"a streamed file's unknown data size", riff(chunk("fmt ", fmt(1, 1, 8000, 16)) + chunk("data", samples, 0)),
          WavLayout::Encoding::SignedInt, 1, 8000, 16, 44, 400},
+        {"samples before their format", riff(chunk("data", samples) + chunk("fmt ", fmt(1, 1, 22050, 16))),
+         WavLayout::Encoding::SignedInt, 1, 22050, 16, 20, 400},
+        {"samples between a list and their format, which claims more than its fields",
+         riff(chunk("LIST", "INFOabc") + chunk("data", samples) + chunk("fmt ", fmt(1, 2, 8000, 16) + "xyzw")),
+         WavLayout::Encoding::SignedInt, 2, 8000, 16, 36, 400},
+        {"the lowest rate", riff(chunk("fmt ", fmt(1, 1, WavLimits::MinSampleRate, 16)) + chunk("data", samples)),
+         WavLayout::Encoding::SignedInt, 1, int(WavLimits::MinSampleRate), 16, 44, 400},
+        {"the highest rate and the most channels",
+         riff(chunk("fmt ", fmt(3, WavLimits::MaxChannels, WavLimits::MaxSampleRate, 32)) + chunk("data", samples)),
+         WavLayout::Encoding::Float, WavLimits::MaxChannels, int(WavLimits::MaxSampleRate), 32, 44,
+         400 - 400 % (WavLimits::MaxChannels * 4)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -120,7 +131,17 @@ TEST(WavLayout, RefusesWhatThePlayerCannotSound)
         {"no channel", riff(chunk("fmt ", fmt(1, 0, 8000, 16)) + chunk("data", samples))},
         {"a rate of zero", riff(chunk("fmt ", fmt(1, 1, 0, 16)) + chunk("data", samples))},
         {"a format chunk too short", riff(chunk("fmt ", fmt(1, 1, 8000, 16).left(12)) + chunk("data", samples))},
-        {"samples before their format", riff(chunk("data", samples) + pcm)},
+        {"a rate the output divides by zero", riff(chunk("fmt ", fmt(1, 1, 10, 16)) + chunk("data", samples))},
+        {"a rate just below the lowest", riff(chunk("fmt ", fmt(1, 1, WavLimits::MinSampleRate - 1, 16))
+                                                  + chunk("data", samples))},
+        {"a rate just above the highest", riff(chunk("fmt ", fmt(1, 1, WavLimits::MaxSampleRate + 1, 16))
+                                                   + chunk("data", samples))},
+        {"one channel too many", riff(chunk("fmt ", fmt(1, WavLimits::MaxChannels + 1, 8000, 16))
+                                          + chunk("data", samples))},
+        {"samples of unknown size before their format, which cannot follow them",
+         riff(chunk("data", samples, 0) + pcm)},
+        {"samples claiming more than the file before their format",
+         riff(chunk("data", samples, 0x10000) + pcm)},
         {"no data chunk", riff(pcm)},
         {"an empty data chunk", riff(pcm + chunk("data", {}))},
         {"a chunk claiming more than the file before the data",
