@@ -51,6 +51,14 @@ QPoint PlaceAfterResize(const QPoint& topLeft, int side, const QRect& available)
     return {x, y};
 }
 
+QPoint PlaceAfterSizeChange(const QRect& before, int side, const QRect& available)
+{
+    // A clock parked partly off the area was put there by hand.
+    if (!available.contains(before))
+        return before.topLeft();
+    return PlaceAfterResize(before.topLeft(), side, available);
+}
+
 QPoint KeepWhole(const QRect& window, const QList<QRect>& areas)
 {
     for (const QRect& area : areas)

@@ -21,6 +21,12 @@ QPoint StartPlace(const QRect& available, int side);
 // area's left or top edge).
 QPoint PlaceAfterResize(const QPoint& topLeft, int side, const QRect& available);
 
+// The place of the clock once its options are applied, given the window as it
+// was: its top-left corner stays, wherever the user dragged it; only a window
+// that lay whole on the area, and that the new side alone would take past its
+// right or bottom edge, moves as PlaceAfterResize says.
+QPoint PlaceAfterSizeChange(const QRect& before, int side, const QRect& available);
+
 // A window whole inside one of the areas stays where it is; otherwise it
 // moves the least distance that makes it whole inside the nearest area (the
 // one it overlaps most, or the closest when it overlaps none). No areas: no move.

@@ -58,10 +58,12 @@ ClockWindows CreateClockWindows(const QString& programDirectory)
 
     // Owned by the clock window, which outlives every dialog's use of them.
     auto* dialogWindows = new DialogWindows(*clock, clock);
+    // The notification and the range dialogs put themselves where they open.
     for (QWidget* dialog : std::initializer_list<QWidget*>{w.form2.get(), w.form3.get(), w.form4.get(), w.form5.get(),
                                                            w.form6.get(), w.form7.get(), w.form8.get()})
     {
-        dialogWindows->keep(*dialog);
+        const bool placesItself = dialog == w.form5.get() || dialog == w.form7.get() || dialog == w.form8.get();
+        dialogWindows->keep(*dialog, placesItself ? DialogPlacement::OwnPlace : DialogPlacement::Centred);
         DeferPolishUntilShown(*dialog);
     }
     new ScreenChanges([clock] { clock->KeepOnScreen(); }, clock);

@@ -14,18 +14,32 @@
 
 namespace vexlo {
 
+QPoint CentredPlace(const QSize& window, const QRect& area)
+{
+    const QPoint centred(area.x() + (area.width() - window.width()) / 2,
+                         area.y() + (area.height() - window.height()) / 2);
+    return {std::max(area.x(), centred.x()), std::max(area.y(), centred.y())};
+}
+
 QPoint DialogPlace(const QRect& dialog, const QRect& area)
 {
     if (area.contains(dialog))
         return dialog.topLeft();
-    const QPoint centred(area.x() + (area.width() - dialog.width()) / 2,
-                         area.y() + (area.height() - dialog.height()) / 2);
-    return {std::max(area.x(), centred.x()), std::max(area.y(), centred.y())};
+    return CentredPlace(dialog.size(), area);
 }
+
+namespace {
+
+// Set on a dialog that opens in the middle of the clock's screen.
+const char* const CentredDialog = "vexloCentred";
+// The outer size a dialog was last centred for, until it is hidden.
+const char* const CentredForSize = "vexloCentredForSize";
+
+} // namespace
 
 DialogWindows::DialogWindows(const QWidget& clock, QObject* parent) : QObject(parent), clock_(clock) {}
 
-void DialogWindows::keep(QWidget& dialog)
+void DialogWindows::keep(QWidget& dialog, DialogPlacement placement)
 {
     // The window manager reads these hints (and the equal minimum and maximum
     // sizes) to offer neither a maximise button nor a maximise command.
@@ -33,21 +47,53 @@ void DialogWindows::keep(QWidget& dialog)
     flags |= Qt::MSWindowsFixedSizeDialogHint;
     flags &= ~Qt::WindowMaximizeButtonHint;
     dialog.setWindowFlags(flags);
+    dialog.setProperty(CentredDialog, placement == DialogPlacement::Centred);
     dialog.installEventFilter(this);
+}
+
+QScreen* DialogWindows::clockScreen() const
+{
+    QScreen* screen = clock_.isVisible() ? QGuiApplication::screenAt(clock_.frameGeometry().center()) : nullptr;
+    if (!screen)
+        screen = clock_.screen();
+    return screen ? screen : QGuiApplication::primaryScreen();
 }
 
 void DialogWindows::placeOnClockScreen(QWidget& dialog) const
 {
-    if (!clock_.isVisible())
+    const bool centred = dialog.property(CentredDialog).toBool();
+    // A dialog that places itself is left alone while the clock is away.
+    if (!centred && !clock_.isVisible())
         return;
-    QScreen* screen = QGuiApplication::screenAt(clock_.frameGeometry().center());
-    if (!screen)
-        screen = clock_.screen();
+    QScreen* screen = clockScreen();
     if (!screen)
         return;
     if (dialog.screen() != screen)
         dialog.setScreen(screen);
-    dialog.move(DialogPlace(dialog.frameGeometry(), screen->availableGeometry()));
+    const QRect area = screen->availableGeometry();
+    const QRect outer = dialog.frameGeometry();
+    if (!centred) {
+        dialog.move(DialogPlace(outer, area));
+        return;
+    }
+    // Every opening, wherever the user left it last time: the dialog comes
+    // back to the middle, as a dialog that asks for attention does.
+    dialog.move(CentredPlace(outer.size(), area));
+    dialog.setProperty(CentredForSize, outer.size());
+}
+
+void DialogWindows::centreAgainWithFrame(QWidget& dialog) const
+{
+    const QVariant centredFor = dialog.property(CentredForSize);
+    if (!centredFor.isValid())
+        return;
+    const QSize outer = dialog.frameGeometry().size();
+    if (outer == centredFor.toSize())
+        return;
+    // Once only: from here on a move is the user's.
+    dialog.setProperty(CentredForSize, QVariant());
+    if (QScreen* screen = clockScreen())
+        dialog.move(CentredPlace(outer, screen->availableGeometry()));
 }
 
 namespace {
@@ -93,6 +139,10 @@ bool DialogWindows::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::Show && !event->spontaneous()) {
         followEnlarging(*dialog);
         placeOnClockScreen(*dialog);
+    } else if (event->type() == QEvent::Hide) {
+        dialog->setProperty(CentredForSize, QVariant());
+    } else if (event->type() == QEvent::Move || event->type() == QEvent::Resize) {
+        centreAgainWithFrame(*dialog);
     } else if (event->type() == QEvent::WindowStateChange && (dialog->windowState() & Enlarged)) {
         // A compositor may still ask (a double click on a title bar it draws):
         // the dialog stays at its one size.

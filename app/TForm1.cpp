@@ -546,7 +546,7 @@ void TForm1::ApplyOptions()
     const QScreen* here = QGuiApplication::screenAt(frameGeometry().center());
     if (!here)
         here = screen();
-    shapeWindow(size, side, here ? PlaceAfterResize(pos(), side, here->availableGeometry()) : pos());
+    shapeWindow(size, side, here ? PlaceAfterSizeChange(frameGeometry(), side, here->availableGeometry()) : pos());
     // The new face at once, rather than a blank disc until the next tick,
     // without starting the frame timer the options dialog has stopped.
     FaceChanged();

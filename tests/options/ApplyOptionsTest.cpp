@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 
+#include "app/ClockPlacement.h"
 #include "app/ClockWindows.h"
 #include "options/ApplyOptions.h"
 #include "options/TForm4.h"
@@ -32,6 +33,29 @@ TEST(ClockSizeFromText, TakesTheWholeNumberWithinTheOfferedSizesAndTheSmallestOt
                          Case{"-250", 120}, Case{"", 120}, Case{"2a0", 120}, Case{"99999999999", 120}}) {
         SCOPED_TRACE(c.text);
         EXPECT_EQ(ClockSizeFromText(QString::fromLatin1(c.text)), c.size);
+    }
+}
+
+TEST(PlaceAfterSizeChange, AClockWholeOnTheAreaStaysWholeAndOneParkedPartlyOffStaysPut)
+{
+    const QRect fullHd(0, 0, 1920, 1080);
+    struct Case {
+        QRect before;
+        int side;
+        QPoint expected;
+    } cases[] = {
+        {{300, 200, 184, 184}, 248, {300, 200}},                // room enough: the corner stays
+        {{1704, 864, 184, 184}, 188, {1704, 864}},              // the default place, a little larger
+        {{1704, 864, 184, 184}, 368, {1920 - 368, 1080 - 368}}, // grown past both edges: up and left
+        {{1736, 100, 184, 184}, 188, {1920 - 188, 100}},        // touching the right edge, 4 pixels larger
+        {{1827, 914, 188, 188}, 188, {1827, 914}},              // parked partly off, same size
+        {{1827, 914, 184, 184}, 248, {1827, 914}},              // parked partly off, larger
+        {{-60, 500, 184, 184}, 128, {-60, 500}},                // parked off the left edge, smaller
+        {{900, -40, 184, 184}, 368, {900, -40}},                // parked above the top edge, larger
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.before.x() << "," << c.before.y() << " side " << c.side);
+        EXPECT_EQ(PlaceAfterSizeChange(c.before, c.side, fullHd), c.expected);
     }
 }
 
