@@ -14,7 +14,7 @@ namespace vexlo {
 
 ShapeWidget::ShapeWidget(QWidget* parent) : QWidget(parent)
 {
-    setFocusPolicy(Qt::StrongFocus);
+    setFocusPolicy(Qt::TabFocus);
 }
 
 void ShapeWidget::setBrushColour(Colour colour)

@@ -9,9 +9,11 @@
 namespace vexlo {
 
 // A filled rectangle with an outline of a given width, reporting presses.
-// It takes focus like a button: Space and Enter press it as a left click
-// does, and the arrow keys move the focus to the nearest shape beside, above
-// or below it in the same parent.
+// It takes the focus from Tab only: a click presses it and leaves the focus
+// where it was, so that Return then presses the dialog's default button.
+// Focused, Space and Enter press it as a left click does, and the arrow keys
+// move the focus to the nearest shape beside, above or below it in the same
+// parent.
 class ShapeWidget : public QWidget {
     Q_OBJECT
 public:
