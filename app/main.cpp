@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 
 #include "app/ClockWindows.h"
+#include "app/ProgramIcon.h"
 #include "app/QtTranslations.h"
 #include "app/QuitRequests.h"
 #include "app/SettingsLocation.h"
@@ -35,8 +36,10 @@ int main(int argc, char** argv)
         return 0;
 
     vexlo::SetApplicationTitle(QStringLiteral("VEXLO"));
-    // Lets the desktop match the clock's window with its menu entry and icon.
-    QGuiApplication::setDesktopFileName(QStringLiteral("org.vexlo.Vexlo"));
+    // Lets the desktop match the clock's window with its menu entry and icon;
+    // task bars that read the icon from the window itself find it there.
+    QGuiApplication::setDesktopFileName(vexlo::ProgramIconName());
+    QGuiApplication::setWindowIcon(vexlo::ProgramIcon());
     vexlo::InstallFrenchQtTexts(application);
     const vexlo::WindowSkin skin(application);
 

@@ -84,10 +84,11 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # The shared libraries come from dpkg-shlibdeps; these are needed at run time
-# without being linked: the X11 platform plugin, the fonts the windows name,
+# without being linked: the X11 platform plugin, the SVG plugins that draw the
+# program's icon, the fonts the windows name,
 # the sound theme's beep and libcanberra's backend for the sound server
 # (PulseAudio, or PipeWire's PulseAudio service).
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "qt6-qpa-plugins, qt6-wayland, fonts-liberation, qt6-translations-l10n, sound-theme-freedesktop, libcanberra-pulse")
+    "qt6-qpa-plugins, qt6-wayland, libqt6svg6, fonts-liberation, qt6-translations-l10n, sound-theme-freedesktop, libcanberra-pulse")
 include(CPack)

@@ -321,7 +321,7 @@ TEST_F(DebianPackage, HoldsTheInstalledFilesBelowUsrAndItsRunTimeDependencies)
     for (const QString& dependency : output.trimmed().split(','))
         depends << dependency.trimmed().section(' ', 0, 0);
     for (const char* needed : {"libqt6widgets6", "libqt6gui6", "libqt6core6", "libqt6multimedia6", "libjpeg62-turbo",
-                               "libstdc++6", "qt6-qpa-plugins", "qt6-wayland", "fonts-liberation", "qt6-translations-l10n",
+                               "libstdc++6", "qt6-qpa-plugins", "qt6-wayland", "libqt6svg6", "fonts-liberation", "qt6-translations-l10n",
                                "libcanberra0", "libcanberra-pulse", "sound-theme-freedesktop", "libxcb-shape0",
                                "libxcb-xfixes0", "libxcb-shm0"})
         EXPECT_TRUE(depends.contains(QLatin1String(needed))) << needed << " missing from " << output.toStdString();
