@@ -10,7 +10,7 @@ seconds=${1:-60}
 shift || true
 targets=("$@")
 if [ "${#targets[@]}" -eq 0 ]; then
-  targets=(fuzz_settings_load fuzz_settings_roundtrip fuzz_picture fuzz_snapshot_args)
+  targets=(fuzz_settings_load fuzz_settings_roundtrip fuzz_picture fuzz_snapshot_args fuzz_wav)
 fi
 
 # clang and its libFuzzer runtime are needed for this build only.

@@ -50,8 +50,40 @@ public:
     ~PulseServer()
     {
         stopRecording();
+        stopProcess(events_);
         stopProcess(server_);
     }
+
+    // Ends the server at once, as a crash does: no client is told. start()
+    // brings a new one up at the same place.
+    void kill()
+    {
+        stopRecording();
+        stopProcess(events_);
+        server_.kill();
+        server_.waitForFinished();
+    }
+
+    bool running() const { return server_.state() != QProcess::NotRunning; }
+
+    // Follows the server's events from now on, to tell when a sound starts
+    // and ends however short it is; answers once the follower is connected.
+    bool watchSounds()
+    {
+        stopProcess(events_);
+        eventsSeen_.clear();
+        events_.setProcessEnvironment(clientEnvironment());
+        events_.start(QStringLiteral("pactl"), {"subscribe"});
+        if (!events_.waitForStarted(10000))
+            return false;
+        // The follower, and the listing that asks, are both clients.
+        return waitUntil([&] { return clientNames().count(QStringLiteral("pactl")) >= 2; }, 10000, 100);
+    }
+
+    // Whether a sound started through the server since watchSounds; and
+    // whether one has also ended.
+    bool soundStarted() { return eventSeen("'new' on sink-input"); }
+    bool soundStartedAndEnded() { return soundStarted() && eventSeen("'remove' on sink-input"); }
 
     // What a client of this server, and no other, needs in its environment.
     QProcessEnvironment environment() const
@@ -119,6 +151,25 @@ public:
     }
 
 private:
+    bool eventSeen(const QByteArray& event)
+    {
+        events_.waitForReadyRead(10);
+        eventsSeen_ += events_.readAllStandardOutput();
+        return eventsSeen_.contains(event);
+    }
+
+    QStringList clientNames() const
+    {
+        QProcess p;
+        p.setProcessEnvironment(clientEnvironment());
+        p.start(QStringLiteral("pactl"), {"list", "short", "clients"});
+        p.waitForFinished(10000);
+        QStringList names;
+        for (const QByteArray& line : p.readAllStandardOutput().split('\n'))
+            names << QString::fromUtf8(line.split('\t').value(2));
+        return names;
+    }
+
     QString runtimeFolder() const { return dir_.filePath(QStringLiteral("run")); }
     QString recording() const { return dir_.filePath(QStringLiteral("monitor.wav")); }
 
@@ -146,6 +197,8 @@ private:
     QTemporaryDir dir_;
     QProcess server_;
     QProcess recorder_;
+    QProcess events_;
+    QByteArray eventsSeen_;
 };
 
 } // namespace vexlo::testing
