@@ -84,6 +84,12 @@ public:
     // whether one has also ended.
     bool soundStarted() { return eventSeen("'new' on sink-input"); }
     bool soundStartedAndEnded() { return soundStarted() && eventSeen("'remove' on sink-input"); }
+    // How many sounds started since watchSounds.
+    int soundsStarted()
+    {
+        eventSeen({});
+        return static_cast<int>(eventsSeen_.count("'new' on sink-input"));
+    }
 
     // What a client of this server, and no other, needs in its environment.
     QProcessEnvironment environment() const
