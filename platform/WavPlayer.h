@@ -17,7 +17,8 @@ public:
     // True while a file is loading or playing.
     virtual bool playing() const = 0;
     // Starts the file and returns at once; cannotPlay runs once the file turns
-    // out to be missing or unplayable, or no audio output accepts it.
+    // out to be missing or unplayable, no audio output accepts it, or the
+    // output fails before the end of the sound (its sound server gone).
     virtual void play(const QString& path, std::function<void()> cannotPlay) = 0;
 };
 

@@ -4,6 +4,8 @@
 
 #include "platform/wavplayer/WavStream.h"
 
+#include <QCoreApplication>
+
 namespace vexlo {
 
 WavPlayback::WavPlayback(std::unique_ptr<WavStream> stream, std::unique_ptr<AudioOutput> output, QObject* parent)
@@ -16,7 +18,14 @@ WavPlayback::WavPlayback(std::unique_ptr<WavStream> stream, std::unique_ptr<Audi
     output_->start(stream_.get());
 }
 
-WavPlayback::~WavPlayback() = default;
+WavPlayback::~WavPlayback()
+{
+    // No report of the output's, sent or already queued, reaches a playback
+    // that is going: Qt's output runs the event loop while it closes.
+    output_->disconnect(this);
+    QCoreApplication::removePostedEvents(this, QEvent::MetaCall);
+    output_.reset();
+}
 
 void WavPlayback::stateChanged(QAudio::State state)
 {
