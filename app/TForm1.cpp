@@ -222,16 +222,27 @@ void TForm1::SetShaping(WindowShaping shaping)
     shaping_ = shaping;
     const int size = state_.ClockSettings.SIZE;
     shapeWindow(size, width(), pos());
+    // The fade goes over to the other means with the shaping.
+    setWindowOpacity(fadePainted() ? 1.0 : paintedOpacity_);
     ui->PaintBox1->update();
+}
+
+bool TForm1::fadePainted() const
+{
+    // Wherever the disc is blended through its alpha, the fade is painted
+    // into that alpha too: Wayland has no window opacity, and the X window
+    // managers of some Wayland desktops (weston's, sway's XWayland) ignore
+    // the opacity property, while a blended alpha shows on every one.
+    return shaping_ != WindowShaping::Region;
 }
 
 void TForm1::ShowAtOpacity(int alpha)
 {
-    if (shaping_ != WindowShaping::AlphaPaintedFade) {
-        setWindowOpacity(alpha / 255.0);
+    paintedOpacity_ = alpha / 255.0;
+    if (!fadePainted()) {
+        setWindowOpacity(paintedOpacity_);
         return;
     }
-    paintedOpacity_ = alpha / 255.0;
     ui->PaintBox1->update();
 }
 
@@ -446,7 +457,7 @@ void TForm1::PaintBox1Paint(QPainter& painter, const QRegion& area)
     // Per-pixel alpha: the frame, then cut to the disc with a soft edge; the
     // window starts each paint transparent, so the corners show what lies behind.
     const QImage& coverage = discCoverage();
-    painter.setOpacity(shaping_ == WindowShaping::AlphaPaintedFade ? paintedOpacity_ : 1.0);
+    painter.setOpacity(paintedOpacity_);
     for (const QRect& r : bands)
         painter.drawImage(QRectF(r), frame, pixels(r));
     painter.setOpacity(1.0);
@@ -459,9 +470,11 @@ void TForm1::PaintBox1MouseDown(Qt::MouseButton button, int x, int y)
 {
     if (button != Qt::LeftButton)
         return;
-    // A Wayland window is moved by the compositor alone, which is asked to
-    // follow the pointer from here.
-    if (nativeWayland() && windowHandle() && windowHandle()->startSystemMove())
+    // The window manager carries the drag wherever it offers to: a Wayland
+    // window is moved by the compositor alone, and the X window managers of
+    // some Wayland desktops ignore the place a window gives itself. The
+    // clock moves itself only where nothing would move it (a bare X server).
+    if (windowHandle() && windowHandle()->startSystemMove())
         return;
     dragging_ = true;
     dragStartX_ = x;

@@ -89,8 +89,9 @@ public:
     // it was minimised.
     void BringForward();
 
-    // Shows the clock at this opacity (0 to 255): through the window system
-    // where it fades windows, painted by the clock itself where it does not.
+    // Shows the clock at this opacity (0 to 255): painted by the clock into
+    // its alpha wherever the disc is blended through it, else through the
+    // window system's window opacity.
     void ShowAtOpacity(int alpha);
 
     // Moves the clock back whole inside the nearest screen's work area when
@@ -146,6 +147,7 @@ private:
     void cutToDeviceDisc();
     // The window is cut to the disc by a region rather than by alpha.
     bool regionShaped() const { return shaping_ == WindowShaping::Region; }
+    bool fadePainted() const;
     // The smooth disc's coverage, made again when the frame's size changes.
     const QImage& discCoverage();
 
@@ -161,6 +163,7 @@ private:
     QMenu* popupMenu1_;
     bool dragging_ = false;
     WindowShaping shaping_ = WindowShaping::Region;
+    // The opacity last asked for, painted or given to the window system.
     qreal paintedOpacity_ = 1.0;
     // The window's region was last set at device pixels (cutToDeviceDisc).
     bool cutAtDevicePixels_ = false;
