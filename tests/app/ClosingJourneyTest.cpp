@@ -188,18 +188,26 @@ TEST_F(ClosingJourney, AFullDiskLeavesTheFileAsItWasShowsTheErrorAndKeepsTheCloc
 // The X server goes away under the clock: it ends, without a crash.
 TEST_F(ClosingJourney, LosingTheXServerEndsTheClockWithoutACrash)
 {
+    // A display number the server chooses free and tells once it listens.
     QProcess server;
     server.setProgram(QStringLiteral("Xvfb"));
-    server.setArguments({QStringLiteral(":97"), QStringLiteral("-screen"), QStringLiteral("0"),
-                         QStringLiteral("800x600x24"), QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+    server.setArguments({QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                         QStringLiteral("0"), QStringLiteral("800x600x24"), QStringLiteral("-nolisten"),
+                         QStringLiteral("tcp")});
     server.start();
     ASSERT_TRUE(server.waitForStarted());
-    ASSERT_TRUE(waitUntil([] { return QFile::exists(QStringLiteral("/tmp/.X11-unix/X97")); }, 20000));
-    extraEnvironment.insert(QStringLiteral("DISPLAY"), QStringLiteral(":97"));
+    QByteArray number;
+    ASSERT_TRUE(waitUntil([&] {
+        server.waitForReadyRead(100);
+        number += server.readAllStandardOutput();
+        return number.endsWith('\n');
+    }, 20000)) << "the second X server did not start";
+    const QByteArray display = ":" + number.trimmed();
+    extraEnvironment.insert(QStringLiteral("DISPLAY"), QString::fromLatin1(display));
     launchClock();
     // Once its window shows on that server.
     const QByteArray testDisplay = qgetenv("DISPLAY");
-    qputenv("DISPLAY", ":97");
+    qputenv("DISPLAY", display);
     const QString shown = xdotool({"search", "--sync", "--onlyvisible", "--pid", QString::number(clock.processId())});
     qputenv("DISPLAY", testDisplay);
     ASSERT_FALSE(shown.isEmpty()) << "the clock did not show on the second server";
