@@ -11,7 +11,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xkb-data x11-xkb-utils xdotool faketime openbox
   xserver-xorg-core xserver-xorg-video-dummy
-  libxcb1-dev libxcb-shape0-dev weston xwayland qt6-wayland picom x11-xserver-utils
+  libxcb1-dev libxcb-shape0-dev weston sway xwayland qt6-wayland picom x11-xserver-utils
   x11-apps
   libxcb-xfixes0-dev libxcb-shm0-dev
   desktop-file-utils appstream dpkg-dev file qt6-svg-dev

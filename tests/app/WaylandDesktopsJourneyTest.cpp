@@ -1,43 +1,48 @@
 // SPDX-License-Identifier: MIT
 
-// The clock on a Wayland desktop whose X window manager (XWayland's) ignores
-// the place a window gives itself and the window opacity property: weston,
-// started nested in the test's screen. The program chooses X11 there; the
-// drag and the fade are measured on the screen, as a user sees them.
+// The clock on Wayland desktops whose X window manager (XWayland's) ignores
+// the place a window gives itself and the window opacity property: weston
+// and sway, each started nested in the test's screen. The program chooses
+// X11 there; the drag and the fade are measured on the screen, as a user
+// sees them.
 
 #include "support/DesktopServices.h"
 #include "support/QtPrinters.h"
 #include "support/RealClock.h"
+#include "support/Sway.h"
 
 #include <QRegion>
 
 #include <cstdio>
 #include <cstdlib>
+#include <string>
+#include <type_traits>
 
 namespace vexlo {
 namespace {
 
 using namespace vexlo::testing;
 
-// weston's window in the test's screen, under its own title bar.
-const QRect WestonArea(0, 0, 1024, 768);
+// The nested compositor's window in the test's screen.
+const QRect NestedArea(0, 0, 1024, 768);
 
-// Where the pointer rests between gestures: inside weston's window, which
-// draws the pointer where it last was, and away from the clock, which
-// starts at the lower right.
+// Where the pointer rests between gestures: inside the compositor's window,
+// which draws the pointer where it last was, and away from the clock, which
+// starts at the lower right or in the middle.
 const QPoint Parking(20, 740);
 
-// What weston draws of the pointer there.
+// What the compositor draws of the pointer there.
 const QRegion ParkedPointer(QRect(Parking - QPoint(12, 12), QSize(48, 48)));
 
-// The part of weston's window that differs from the picture, leaving out
-// some areas (the pointer, which weston draws).
+// The part of the compositor's window below weston's panel that differs
+// from the picture, leaving out some areas (the pointer, which the
+// compositor draws).
 QRect changedArea(const QImage& before, const QRegion& left = ParkedPointer)
 {
-    const QImage now = grabScreen(WestonArea);
+    const QImage now = grabScreen(NestedArea);
     QRect changed;
-    for (int y = 40; y < WestonArea.height(); ++y)
-        for (int x = 0; x < WestonArea.width(); ++x)
+    for (int y = 40; y < NestedArea.height(); ++y)
+        for (int x = 0; x < NestedArea.width(); ++x)
             if (!left.contains(QPoint(x, y)) && now.pixel(x, y) != before.pixel(x, y))
                 changed |= QRect(x, y, 1, 1);
     return changed;
@@ -64,41 +69,59 @@ long long distanceFromDesktop(const QImage& desktop, const QRect& clock)
     return distance;
 }
 
-// One weston for the journeys, started once: the clock on XWayland's display
-// as the program chooses it where both are at hand.
-class WestonThroughXWayland : public RealClock {
+bool startNested(Weston& weston)
+{
+    return weston.start(true);
+}
+
+bool startNested(Sway& sway)
+{
+    return sway.start();
+}
+
+// One compositor of a kind for its journeys, started once: the clock on
+// XWayland's display, as the program chooses it where both are at hand.
+template <typename Desktop>
+class ThroughXWayland : public RealClock {
 protected:
     static void SetUpTestSuite()
     {
-        weston = new Weston;
-        if (!weston->start(true))
+        desktop = new Desktop;
+        if (!startNested(*desktop))
             return;
         movePointer(Parking);
-        // XWayland starts with the first X client.
-        QProcess::execute(QStringLiteral("xdpyinfo"), {"-display", weston->xDisplay()});
+        // XWayland answering (weston starts it for the first X client).
+        waitUntil([] {
+            QProcess xdpyinfo;
+            xdpyinfo.setStandardOutputFile(QProcess::nullDevice());
+            xdpyinfo.setStandardErrorFile(QProcess::nullDevice());
+            xdpyinfo.start(QStringLiteral("xdpyinfo"), {"-display", desktop->xDisplay()});
+            return xdpyinfo.waitForFinished(10000) && xdpyinfo.exitStatus() == QProcess::NormalExit
+                && xdpyinfo.exitCode() == 0;
+        }, 20000, 200);
         QImage previous;
         waitUntil([&] {
-            const QImage now = grabScreen(WestonArea);
+            const QImage now = grabScreen(NestedArea);
             const bool settled = !previous.isNull() && now == previous && qGray(now.pixel(512, 400)) != 0;
             previous = now;
             return settled;
         }, 20000, 500);
-        desktop = new QImage(previous);
+        backdrop = new QImage(previous);
     }
     static void TearDownTestSuite()
     {
-        delete weston;
-        weston = nullptr;
         delete desktop;
         desktop = nullptr;
+        delete backdrop;
+        backdrop = nullptr;
     }
 
     void SetUp() override
     {
-        ASSERT_TRUE(weston && weston->running() && desktop) << "weston did not start";
-        extraEnvironment.insert(QStringLiteral("XDG_RUNTIME_DIR"), weston->runtimeFolder());
-        extraEnvironment.insert(QStringLiteral("WAYLAND_DISPLAY"), Weston::socket());
-        extraEnvironment.insert(QStringLiteral("DISPLAY"), weston->xDisplay());
+        ASSERT_TRUE(desktop && desktop->running() && backdrop) << "the compositor did not start";
+        extraEnvironment.insert(QStringLiteral("XDG_RUNTIME_DIR"), desktop->runtimeFolder());
+        extraEnvironment.insert(QStringLiteral("WAYLAND_DISPLAY"), desktop->socket());
+        extraEnvironment.insert(QStringLiteral("DISPLAY"), desktop->xDisplay());
         removedEnvironment << QStringLiteral("QT_QPA_PLATFORM");
     }
 
@@ -106,12 +129,13 @@ protected:
     {
         RealClock::TearDown();
         movePointer(Parking);
-        // The clock gone from weston's desktop before the next journey.
-        if (desktop)
-            waitUntil([&] { return changedArea(*desktop).isEmpty(); }, 10000, 200);
+        // The clock gone from the desktop before the next journey.
+        if (backdrop)
+            waitUntil([&] { return changedArea(*backdrop).isEmpty(); }, 10000, 200);
     }
 
-    // Starts the clock and answers where it shows in the test's screen.
+    // Starts the clock and answers where it shows in the test's screen,
+    // with whatever the compositor draws around it.
     QRect showClock()
     {
         launchClock();
@@ -119,58 +143,86 @@ protected:
             return {};
         QRect shown;
         EXPECT_TRUE(waitUntil([&] {
-            shown = changedArea(*desktop);
+            shown = changedArea(*backdrop);
             return shown.width() >= 150 && shown.height() >= 150;
         }, 20000)) << "the clock did not appear: " << shown;
         QThread::msleep(500); // its first frame drawn whole
-        shown = changedArea(*desktop);
-        const int side = qMax(shown.width(), shown.height());
-        return QRect(shown.topLeft(), QSize(side, side));
+        return changedArea(*backdrop);
     }
 
-    static Weston* weston;
-    static QImage* desktop;
+    static Desktop* desktop;
+    static QImage* backdrop;
 };
 
-Weston* WestonThroughXWayland::weston = nullptr;
-QImage* WestonThroughXWayland::desktop = nullptr;
+template <typename Desktop>
+Desktop* ThroughXWayland<Desktop>::desktop = nullptr;
+template <typename Desktop>
+QImage* ThroughXWayland<Desktop>::backdrop = nullptr;
 
-TEST_F(WestonThroughXWayland, ALeftDragMovesTheClockWithThePointer)
+class DesktopNames {
+public:
+    template <typename T>
+    static std::string GetName(int)
+    {
+        return std::is_same_v<T, Weston> ? "weston" : "sway";
+    }
+};
+
+using Desktops = ::testing::Types<Weston, Sway>;
+TYPED_TEST_SUITE(ThroughXWayland, Desktops, DesktopNames);
+
+TYPED_TEST(ThroughXWayland, ALeftDragMovesTheClockWithThePointer)
 {
-    const QRect shown = showClock();
-    ASSERT_FALSE(HasFailure());
+    const QRect shown = this->showClock();
+    ASSERT_FALSE(this->HasFailure());
     const QPoint grip = shown.center();
     xdotool({"mousemove", QString::number(grip.x()), QString::number(grip.y()), "mousedown", "1"});
+    // The window manager begins the move once the clock has asked it to,
+    // a moment after the press: the pointer goes left a pixel at a time
+    // until the clock follows, and from where the move began the pressed
+    // point must stay under the pointer.
+    QRect moved = shown;
+    int left = 0;
+    while (moved.topLeft() == shown.topLeft() && left < 40) {
+        movePointer(grip - QPoint(++left, 0));
+        waitUntil([&] { return (moved = changedArea(*this->backdrop)).topLeft() != shown.topLeft(); }, 200, 50);
+    }
+    ASSERT_NE(moved.topLeft(), shown.topLeft()) << "the clock did not follow the pointer";
+    const QPoint moveBegan = grip - QPoint(left + moved.left() - shown.left(), 0);
+    const QPoint end = grip + QPoint(-200, -150);
     for (int i = 1; i <= 10; ++i)
-        movePointer(grip + QPoint(-20 * i, -15 * i));
+        movePointer(grip - QPoint(left, 0) + (end - grip + QPoint(left, 0)) * i / 10);
     xdotool({"mouseup", "1"});
     movePointer(Parking);
 
-    QRect moved;
+    const QPoint expected = shown.topLeft() + end - moveBegan;
     EXPECT_TRUE(waitUntil([&] {
-        moved = changedArea(*desktop);
-        return moved.size() == shown.size() && moved.topLeft() == shown.topLeft() + QPoint(-200, -150);
-    }, 10000)) << "from " << shown << " the clock went to " << moved;
-    std::printf("dragged by (-200, -150): from %d,%d to %d,%d\n", shown.x(), shown.y(), moved.x(), moved.y());
+        moved = changedArea(*this->backdrop);
+        return moved.size() == shown.size() && moved.topLeft() == expected;
+    }, 10000)) << "from " << shown << " the clock went to " << moved << ", not to " << expected;
+    std::printf("move began %d pixels after the press; the clock went from %d,%d to %d,%d\n",
+                grip.x() - moveBegan.x(), shown.x(), shown.y(), moved.x(), moved.y());
 }
 
-TEST_F(WestonThroughXWayland, ThePointerOverTheClockFadesItUntilItLeaves)
+TYPED_TEST(ThroughXWayland, ThePointerOverTheClockFadesItUntilItLeaves)
 {
-    const QRect shown = showClock();
-    ASSERT_FALSE(HasFailure());
-    // The clock's own square (the default size) amid weston's shadow.
+    const QRect shown = this->showClock();
+    ASSERT_FALSE(this->HasFailure());
+    // The clock's own square (the default size) amid what the compositor
+    // draws around it (weston's shadow).
     QRect clockArea(QPoint(), QSize(184, 184));
     clockArea.moveCenter(shown.center());
     QThread::msleep(500);
-    const long long whole = distanceFromDesktop(*desktop, clockArea);
+    const long long whole = distanceFromDesktop(*this->backdrop, clockArea);
     ASSERT_GT(whole, 0);
 
-    // Over the rim, where weston's pointer hides little of the disc.
+    // Over the rim, where the pointer the compositor draws hides little of
+    // the disc.
     movePointer(QPoint(clockArea.left() + 8, clockArea.center().y()));
     // At 50 of 255: a fifth of the way from the desktop to the clock.
     double faded = 1.0;
     EXPECT_TRUE(waitUntil([&] {
-        faded = double(distanceFromDesktop(*desktop, clockArea)) / double(whole);
+        faded = double(distanceFromDesktop(*this->backdrop, clockArea)) / double(whole);
         return faded > 0.1 && faded < 0.3;
     })) << "under the pointer the disc stands " << faded << " of the way from the desktop";
     std::printf("under the pointer the disc stands %.3f of the way from the desktop to the clock (50/255 = %.3f)\n",
@@ -179,7 +231,7 @@ TEST_F(WestonThroughXWayland, ThePointerOverTheClockFadesItUntilItLeaves)
     movePointer(Parking);
     double back = 0.0;
     EXPECT_TRUE(waitUntil([&] {
-        back = double(distanceFromDesktop(*desktop, clockArea)) / double(whole);
+        back = double(distanceFromDesktop(*this->backdrop, clockArea)) / double(whole);
         return back > 0.95;
     })) << "once the pointer left the disc stands " << back << " of the way";
 }

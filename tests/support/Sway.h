@@ -1,0 +1,74 @@
+// SPDX-License-Identifier: MIT
+
+#pragma once
+
+// sway, a wlroots desktop, nested in the test's X server as a 1024x768
+// window whose pointer reaches its clients, with XWayland for X clients: a
+// Wayland session of the test's own. sway refuses to run as root, so it runs
+// in a user namespace of its own, where it is nobody.
+
+#include "support/Polling.h"
+#include "support/StopProcess.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+namespace vexlo::testing {
+
+class Sway {
+public:
+    static bool installed() { return !QStandardPaths::findExecutable(QStringLiteral("sway")).isEmpty(); }
+
+    // Answers once sway runs its first command, which tells the Wayland and
+    // X displays it serves.
+    bool start()
+    {
+        if (!runtime_.isValid())
+            return false;
+        QFile::setPermissions(runtime_.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        const QString config = runtime_.filePath(QStringLiteral("config"));
+        QFile file(config);
+        if (!file.open(QIODevice::WriteOnly))
+            return false;
+        // A plain backdrop the journeys compare against, XWayland started at
+        // once rather than for the first X client.
+        file.write(QStringLiteral("output * resolution 1024x768 position 0,0 bg #406080 solid_color\n"
+                                  "xwayland force\n"
+                                  "exec sh -c 'echo \"$WAYLAND_DISPLAY $DISPLAY\" > %1.part && mv %1.part %1'\n")
+                       .arg(displaysFile())
+                       .toUtf8());
+        file.close();
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime_.path());
+        env.insert(QStringLiteral("WLR_BACKENDS"), QStringLiteral("x11"));
+        env.insert(QStringLiteral("WLR_RENDERER"), QStringLiteral("pixman"));
+        env.insert(QStringLiteral("WLR_X11_OUTPUTS"), QStringLiteral("1"));
+        env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+        sway_.setProcessEnvironment(env);
+        sway_.setProcessChannelMode(QProcess::MergedChannels);
+        sway_.setStandardOutputFile(runtime_.filePath(QStringLiteral("sway.log")));
+        sway_.start(QStringLiteral("unshare"), {"--user", "sway", "--config", config});
+        return sway_.waitForStarted(20000) && waitUntil([&] { return !xDisplay().isEmpty(); }, 30000);
+    }
+
+    QString runtimeFolder() const { return runtime_.path(); }
+    QString socket() const { return displays().section(QLatin1Char(' '), 0, 0); }
+    QString xDisplay() const { return displays().section(QLatin1Char(' '), 1, 1); }
+    bool running() const { return sway_.state() == QProcess::Running; }
+    ~Sway() { stopProcess(sway_); }
+
+private:
+    QString displaysFile() const { return runtime_.filePath(QStringLiteral("displays")); }
+    QString displays() const
+    {
+        QFile f(displaysFile());
+        return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()).trimmed() : QString();
+    }
+
+    QTemporaryDir runtime_;
+    QProcess sway_;
+};
+
+} // namespace vexlo::testing
