@@ -4,6 +4,7 @@
 
 #include "platform/OpaqueImage.h"
 #include "platform/SystemColours.h"
+#include "platform/UnsmoothedText.h"
 
 #include <QFontMetrics>
 #include <QPainter>
@@ -502,7 +503,11 @@ void Canvas::TextOut(int x, int y, const QString& text)
     painter.setFont(font());
     painter.setPen(QColor::fromRgb(Resolve(fontColour_)));
     const QFontMetrics metrics(font());
-    painter.drawText(x, y + metrics.ascent(), text);
+    const QPointF baseline(x, y + metrics.ascent());
+    if (smoothText_)
+        painter.drawText(baseline, text);
+    else
+        DrawUnsmoothedText(painter, baseline, text);
     painter.end();
     refreshBits();
     touchAll();
