@@ -102,6 +102,8 @@ protected:
                     << QStringLiteral("--regid=%1").arg(testing::OtherUser) << QStringLiteral("--clear-groups");
         command << flooder << name << QString::number(count);
         QProcess run;
+        // A folder the other user may enter, wherever the build lies.
+        run.setWorkingDirectory(dir.path());
         run.start(command.takeFirst(), command);
         FloodResult result;
         if (!run.waitForFinished(300000)) {

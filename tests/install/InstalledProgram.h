@@ -51,7 +51,9 @@ inline void installInto(const QString& prefix)
 
 // The command that starts a program as a user who owns none of the test's
 // files. Root may write anywhere, so a test running as root starts programs
-// as 'nobody'; for anyone else permissions already bind.
+// as 'nobody'; for anyone else permissions already bind. The program starts
+// in the root folder, which that user may enter where the build folder may
+// lie in a home only its owner enters.
 inline QStringList asUnprivilegedUser()
 {
     if (geteuid() != 0)
@@ -62,7 +64,8 @@ inline QStringList asUnprivilegedUser()
         return {};
     }
     return {QStringLiteral("setpriv"), QStringLiteral("--reuid=%1").arg(nobody->pw_uid),
-            QStringLiteral("--regid=%1").arg(nobody->pw_gid), QStringLiteral("--clear-groups"), QStringLiteral("--")};
+            QStringLiteral("--regid=%1").arg(nobody->pw_gid), QStringLiteral("--clear-groups"), QStringLiteral("--"),
+            QStringLiteral("env"), QStringLiteral("--chdir=/")};
 }
 
 // Makes path belong to the user asUnprivilegedUser() runs programs as.

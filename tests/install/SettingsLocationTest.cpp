@@ -164,6 +164,20 @@ protected:
 
     void TearDown() override { restoreOwnerRights(root.path()); }
 
+    // The probe, copied where the other user may run it from: the build
+    // folder may lie in a home only its owner enters.
+    QTemporaryDir probeFolder;
+    QString probeProgram() const
+    {
+        const QString copy = probeFolder.filePath(QStringLiteral("settings-location-probe"));
+        if (!QFile::exists(copy)) {
+            QFile::copy(QStringLiteral(VEXLO_PROBE_PATH), copy);
+            QFile::setPermissions(probeFolder.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
+                                                          | QFile::ReadOther | QFile::ExeOther);
+        }
+        return copy;
+    }
+
     QStringList probe()
     {
         QProcess p;
@@ -172,7 +186,7 @@ protected:
         env.insert(QStringLiteral("HOME"), root.path());
         p.setProcessEnvironment(env);
         QStringList command = asUnprivilegedUser();
-        command << QStringLiteral(VEXLO_PROBE_PATH) << programFolder;
+        command << probeProgram() << programFolder;
         p.start(command.takeFirst(), command);
         EXPECT_TRUE(p.waitForFinished(30000));
         EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
