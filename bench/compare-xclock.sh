@@ -41,7 +41,7 @@ while [ $# -gt 0 ]; do
 done
 
 for tool in Xvfb xclock xdotool; do
-  command -v "$tool" >/dev/null || { echo "$tool is missing (scripts/install-deps.sh installs it)" >&2; exit 1; }
+  command -v "$tool" >/dev/null || { echo "$tool is missing (scripts/install-deps.sh --tests installs it)" >&2; exit 1; }
 done
 [ -x "$clock_program" ] || { echo "no clock program at $clock_program (build it first)" >&2; exit 1; }
 

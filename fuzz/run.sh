@@ -14,7 +14,7 @@ if [ "${#targets[@]}" -eq 0 ]; then
 fi
 
 # clang and its libFuzzer runtime are needed for this build only.
-scripts/install-deps.sh
+scripts/install-deps.sh --tests
 for p in clang libclang-rt-14-dev; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
     SUDO=""

@@ -1,25 +1,34 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# Installs the Debian packages needed to build, run and test the clock.
+# Installs the Debian packages needed to build and run the clock; with
+# --tests, also those its tests need (the test libraries, X and Wayland
+# servers, window managers and compositors, a sound server, the package
+# checkers).
+#   scripts/install-deps.sh [--tests]
 set -euo pipefail
 
+# Building the program and its plugins, and what it needs at run time.
 packages=(
   cmake g++ make pkg-config
-  qt6-base-dev libgl-dev qt6-multimedia-dev qt6-translations-l10n
+  qt6-base-dev libgl-dev qt6-multimedia-dev qt6-translations-l10n qt6-wayland qt6-svg-dev
   libjpeg62-turbo-dev
+  libxcb1-dev libxcb-shape0-dev libxcb-xfixes0-dev libxcb-shm0-dev
   fonts-liberation fontconfig
-  libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth xkb-data x11-xkb-utils xdotool faketime openbox
-  xserver-xorg-core xserver-xorg-video-dummy
-  libxcb1-dev libxcb-shape0-dev weston sway xwayland qt6-wayland picom x11-xserver-utils
-  x11-apps
-  libxcb-xfixes0-dev libxcb-shm0-dev
-  desktop-file-utils appstream dpkg-dev file qt6-svg-dev
-  lintian man-db
-  at-spi2-core python3-pyatspi dbus
   libcanberra-dev libcanberra-pulse sound-theme-freedesktop
-  pulseaudio pulseaudio-utils sox
 )
+
+if [ "${1:-}" = --tests ]; then
+  packages+=(
+    libgtest-dev libgmock-dev libbenchmark-dev
+    xvfb xauth xkb-data x11-xkb-utils xdotool faketime openbox
+    xserver-xorg-core xserver-xorg-video-dummy
+    weston sway xwayland picom x11-xserver-utils x11-apps
+    desktop-file-utils appstream dpkg-dev file
+    lintian man-db
+    at-spi2-core python3-pyatspi dbus
+    pulseaudio pulseaudio-utils sox
+  )
+fi
 
 missing=()
 for p in "${packages[@]}"; do

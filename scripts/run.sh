@@ -5,5 +5,5 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
-scripts/build.sh vexlo_program
+VEXLO_BUILD_TESTS=OFF scripts/build.sh vexlo_program
 exec build/vexlo

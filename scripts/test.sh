@@ -6,7 +6,7 @@
 # start their own Xvfb server. Fails as soon as either run fails.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/install-deps.sh
+scripts/install-deps.sh --tests
 scripts/build.sh
 (cd build && ctest --output-on-failure -j 2)
 
