@@ -279,6 +279,8 @@ protected:
 
     // The id of a mapped window of the clock's whose title is exactly the
     // text (letter case counts), or an empty text when none appears in time.
+    // A window that takes the keyboard is given the time to: keys typed
+    // between its mapping and its focus would go to the window before it.
     QString waitForDialog(const QString& title, int timeoutMs = 20000)
     {
         QString found;
@@ -292,6 +294,8 @@ protected:
                 return false;
             },
             timeoutMs, 200);
+        if (!found.isEmpty())
+            waitUntil([&] { return xdotool({"getwindowfocus", "-f"}, 5000) == found; }, 3000, 50);
         return found;
     }
 
