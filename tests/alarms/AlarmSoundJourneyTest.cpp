@@ -5,11 +5,8 @@
 // each sound choice, recorded from the server's null sink.
 
 #include "support/RealClock.h"
+#include "support/ToneFiles.h"
 #include "support/PulseServer.h"
-
-#include <QDataStream>
-
-#include <cmath>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -34,19 +31,7 @@ constexpr double ToneHeard = 0.4;
 // One second of a 440 Hz tone at half the full scale, 16-bit mono.
 void writeTone(const QString& path)
 {
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    const quint32 rate = 22050, samples = rate, dataBytes = samples * 2;
-    QDataStream out(&f);
-    out.setByteOrder(QDataStream::LittleEndian);
-    out.writeRawData("RIFF", 4);
-    out << quint32(36 + dataBytes);
-    out.writeRawData("WAVEfmt ", 8);
-    out << quint32(16) << quint16(1) << quint16(1) << rate << rate * 2 << quint16(2) << quint16(16);
-    out.writeRawData("data", 4);
-    out << dataBytes;
-    for (quint32 i = 0; i < samples; ++i)
-        out << qint16(std::lround(16384 * std::sin(2 * M_PI * 440 * i / rate)));
+    ASSERT_TRUE(writeToneFile(path, 22050, 22050, 440));
 }
 
 struct SoundCase {

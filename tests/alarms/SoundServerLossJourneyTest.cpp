@@ -7,10 +7,7 @@
 
 #include "support/PulseServer.h"
 #include "support/RealClock.h"
-
-#include <QDataStream>
-
-#include <cmath>
+#include "support/ToneFiles.h"
 
 namespace vexlo {
 namespace {
@@ -26,19 +23,7 @@ constexpr double ToneHeard = 0.4;
 // A 440 Hz tone at half the full scale, 16-bit mono at 8 kHz.
 void writeTone(const QString& path, int seconds)
 {
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    const quint32 rate = 8000, samples = rate * static_cast<quint32>(seconds), dataBytes = samples * 2;
-    QDataStream out(&f);
-    out.setByteOrder(QDataStream::LittleEndian);
-    out.writeRawData("RIFF", 4);
-    out << quint32(36 + dataBytes);
-    out.writeRawData("WAVEfmt ", 8);
-    out << quint32(16) << quint16(1) << quint16(1) << rate << rate * 2 << quint16(2) << quint16(16);
-    out.writeRawData("data", 4);
-    out << dataBytes;
-    for (quint32 i = 0; i < samples; ++i)
-        out << qint16(std::lround(16384 * std::sin(2 * M_PI * 440 * i / rate)));
+    ASSERT_TRUE(writeToneFile(path, 8000, 8000 * static_cast<quint32>(seconds), 440));
 }
 
 class SoundServerLossJourney : public RealClock {

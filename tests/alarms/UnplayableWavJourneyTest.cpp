@@ -8,10 +8,7 @@
 #include "support/FormGeometry.h"
 #include "support/PulseServer.h"
 #include "support/RealClock.h"
-
-#include <QDataStream>
-
-#include <cmath>
+#include "support/ToneFiles.h"
 
 namespace vexlo {
 namespace {
@@ -23,22 +20,10 @@ const QString OptionsTitle = QStringLiteral("Vexlo Options de l'horloge");
 // Well above the null sink's silence; the theme's beep peaks near 0.29.
 constexpr double Heard = 0.05;
 
-// Three seconds at 10 Hz, 16-bit mono.
+// Three seconds at 10 Hz, 16-bit mono: a tone of a quarter of the rate.
 void writeLowRateWav(const QString& path)
 {
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    const quint32 rate = 10, samples = 3 * rate, dataBytes = samples * 2;
-    QDataStream out(&f);
-    out.setByteOrder(QDataStream::LittleEndian);
-    out.writeRawData("RIFF", 4);
-    out << quint32(36 + dataBytes);
-    out.writeRawData("WAVEfmt ", 8);
-    out << quint32(16) << quint16(1) << quint16(1) << rate << rate * 2 << quint16(2) << quint16(16);
-    out.writeRawData("data", 4);
-    out << dataBytes;
-    for (quint32 i = 0; i < samples; ++i)
-        out << qint16(std::lround(16384 * std::sin(2 * M_PI * i / 4)));
+    ASSERT_TRUE(writeToneFile(path, 10, 30, 2.5));
 }
 
 class UnplayableWavJourney : public RealClock {
