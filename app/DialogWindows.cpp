@@ -141,7 +141,11 @@ bool DialogWindows::eventFilter(QObject* watched, QEvent* event)
         placeOnClockScreen(*dialog);
     } else if (event->type() == QEvent::Hide) {
         dialog->setProperty(CentredForSize, QVariant());
-    } else if (event->type() == QEvent::Move || event->type() == QEvent::Resize) {
+    } else if (event->type() == QEvent::Move || event->type() == QEvent::Resize || event->type() == QEvent::Paint
+               || event->type() == QEvent::WindowActivate) {
+        // A window manager frames the dialog before it shows it and reports
+        // the frame without moving the dialog: by the first painting, or at
+        // the latest when it hands the dialog the focus, the frame is known.
         centreAgainWithFrame(*dialog);
     } else if (event->type() == QEvent::WindowStateChange && (dialog->windowState() & Enlarged)) {
         // A compositor may still ask (a double click on a title bar it draws):
