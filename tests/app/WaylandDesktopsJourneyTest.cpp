@@ -8,6 +8,7 @@
 
 #include "support/DesktopServices.h"
 #include "support/QtPrinters.h"
+#include "support/NestedScreen.h"
 #include "support/RealClock.h"
 #include "support/Sway.h"
 
@@ -23,9 +24,6 @@ namespace {
 
 using namespace vexlo::testing;
 
-// The nested compositor's window in the test's screen.
-const QRect NestedArea(0, 0, 1024, 768);
-
 // Where the pointer rests between gestures: inside the compositor's window,
 // which draws the pointer where it last was, and away from the clock, which
 // starts at the lower right or in the middle.
@@ -33,41 +31,6 @@ const QPoint Parking(20, 740);
 
 // What the compositor draws of the pointer there.
 const QRegion ParkedPointer(QRect(Parking - QPoint(12, 12), QSize(48, 48)));
-
-// The part of the compositor's window below weston's panel that differs
-// from the picture, leaving out some areas (the pointer, which the
-// compositor draws).
-QRect changedArea(const QImage& before, const QRegion& left = ParkedPointer)
-{
-    const QImage now = grabScreen(NestedArea);
-    QRect changed;
-    for (int y = 40; y < NestedArea.height(); ++y)
-        for (int x = 0; x < NestedArea.width(); ++x)
-            if (!left.contains(QPoint(x, y)) && now.pixel(x, y) != before.pixel(x, y))
-                changed |= QRect(x, y, 1, 1);
-    return changed;
-}
-
-void movePointer(const QPoint& to)
-{
-    xdotool({"mousemove", QString::number(to.x()), QString::number(to.y())});
-}
-
-// How far the disc's pixels stand from the desktop behind them, summed over
-// all channels.
-long long distanceFromDesktop(const QImage& desktop, const QRect& clock)
-{
-    const QImage now = grabScreen(clock);
-    const QRegion disc(clock.adjusted(8, 8, -8, -8), QRegion::Ellipse);
-    long long distance = 0;
-    for (const QRect& r : disc)
-        for (int y = r.top(); y <= r.bottom(); ++y)
-            for (int x = r.left(); x <= r.right(); ++x) {
-                const QRgb a = now.pixel(x - clock.x(), y - clock.y()), b = desktop.pixel(x, y);
-                distance += std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b));
-            }
-    return distance;
-}
 
 bool startNested(Weston& weston)
 {
@@ -131,7 +94,7 @@ protected:
         movePointer(Parking);
         // The clock gone from the desktop before the next journey.
         if (backdrop)
-            waitUntil([&] { return changedArea(*backdrop).isEmpty(); }, 10000, 200);
+            waitUntil([&] { return changedArea(*backdrop, ParkedPointer).isEmpty(); }, 10000, 200);
     }
 
     // Starts the clock and answers where it shows in the test's screen,
@@ -143,11 +106,11 @@ protected:
             return {};
         QRect shown;
         EXPECT_TRUE(waitUntil([&] {
-            shown = changedArea(*backdrop);
+            shown = changedArea(*backdrop, ParkedPointer);
             return shown.width() >= 150 && shown.height() >= 150;
         }, 20000)) << "the clock did not appear: " << shown;
         QThread::msleep(500); // its first frame drawn whole
-        return changedArea(*backdrop);
+        return changedArea(*backdrop, ParkedPointer);
     }
 
     static Desktop* desktop;
@@ -185,7 +148,7 @@ TYPED_TEST(ThroughXWayland, ALeftDragMovesTheClockWithThePointer)
     int left = 0;
     while (moved.topLeft() == shown.topLeft() && left < 40) {
         movePointer(grip - QPoint(++left, 0));
-        waitUntil([&] { return (moved = changedArea(*this->backdrop)).topLeft() != shown.topLeft(); }, 200, 50);
+        waitUntil([&] { return (moved = changedArea(*this->backdrop, ParkedPointer)).topLeft() != shown.topLeft(); }, 200, 50);
     }
     ASSERT_NE(moved.topLeft(), shown.topLeft()) << "the clock did not follow the pointer";
     const QPoint moveBegan = grip - QPoint(left + moved.left() - shown.left(), 0);
@@ -197,7 +160,7 @@ TYPED_TEST(ThroughXWayland, ALeftDragMovesTheClockWithThePointer)
 
     const QPoint expected = shown.topLeft() + end - moveBegan;
     EXPECT_TRUE(waitUntil([&] {
-        moved = changedArea(*this->backdrop);
+        moved = changedArea(*this->backdrop, ParkedPointer);
         return moved.size() == shown.size() && moved.topLeft() == expected;
     }, 10000)) << "from " << shown << " the clock went to " << moved << ", not to " << expected;
     std::printf("move began %d pixels after the press; the clock went from %d,%d to %d,%d\n",

@@ -6,6 +6,7 @@
 
 #include "support/DesktopServices.h"
 #include "support/QtPrinters.h"
+#include "support/NestedScreen.h"
 #include "support/RealClock.h"
 
 #include <QRegion>
@@ -66,56 +67,6 @@ TEST_F(WaylandJourney, WithoutAnyXDisplayTheClockRunsNativelyAndStaysUp)
     EXPECT_TRUE(visibleWindows(clock.processId()).isEmpty());
 }
 
-// weston's window, at the top-left of the test's screen.
-const QRect WestonArea(0, 0, 1024, 768);
-
-// The part of weston's window (under its panel, whose clock may change) that
-// differs from a picture taken before.
-QRect changedArea(const QImage& before)
-{
-    const QImage now = grabScreen(WestonArea);
-    QRect changed;
-    for (int y = 40; y < 768; ++y)
-        for (int x = 0; x < 1024; ++x)
-            if (now.pixel(x, y) != before.pixel(x, y))
-                changed |= QRect(x, y, 1, 1);
-    return changed;
-}
-
-// How far the disc's pixels stand from the desktop behind them, summed over
-// all channels.
-long long distanceFromDesktop(const QImage& desktop, const QRect& clock)
-{
-    const QImage now = grabScreen(clock);
-    const QRegion disc(clock.adjusted(8, 8, -8, -8), QRegion::Ellipse);
-    long long distance = 0;
-    for (const QRect& r : disc)
-        for (int y = r.top(); y <= r.bottom(); ++y)
-            for (int x = r.left(); x <= r.right(); ++x) {
-                const QRgb a = now.pixel(x - clock.x(), y - clock.y()), b = desktop.pixel(x, y);
-                distance += std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b));
-            }
-    return distance;
-}
-
-void movePointer(const QPoint& to)
-{
-    xdotool({"mousemove", QString::number(to.x()), QString::number(to.y())});
-}
-
-// The part of weston's window that differs from the picture, leaving out
-// some areas (the clock, which ticks; the pointer, which weston draws).
-QRect changedAreaOutside(const QImage& before, const QRegion& left)
-{
-    const QImage now = grabScreen(WestonArea);
-    QRect changed;
-    for (int y = 40; y < 768; ++y)
-        for (int x = 0; x < 1024; ++x)
-            if (!left.contains(QPoint(x, y)) && now.pixel(x, y) != before.pixel(x, y))
-                changed |= QRect(x, y, 1, 1);
-    return changed;
-}
-
 // A place for the pointer inside weston's window, in a corner away from the
 // clock: weston takes no leave of its own window as the pointer leaving its
 // clients, and draws the pointer where it last was.
@@ -141,8 +92,8 @@ QImage settledScreen(const QRegion& left = {})
     QImage previous, now;
     const bool settled = waitUntil([&] {
         previous = now;
-        now = grabScreen(WestonArea);
-        return !previous.isNull() && changedAreaOutside(previous, left).isEmpty();
+        now = grabScreen(NestedArea);
+        return !previous.isNull() && changedArea(previous, left).isEmpty();
     }, 20000, 250);
     EXPECT_TRUE(settled) << "weston's window did not settle";
     return now;
@@ -167,7 +118,7 @@ protected:
         // black of a window not yet drawn.
         QImage previous;
         EXPECT_TRUE(waitUntil([&] {
-            const QImage now = grabScreen(WestonArea);
+            const QImage now = grabScreen(NestedArea);
             const bool settled = now == previous && now.pixel(512, 400) != qRgb(0, 0, 0);
             previous = now;
             return settled;
@@ -246,7 +197,7 @@ TEST_F(NestedWaylandJourney, MaximisingTheFixedSizeOptionsDialogLeavesItAndTheCl
     xdotool({"mousemove", QString::number(shown.center().x()), QString::number(shown.center().y()), "click", "3"});
     QRect menu;
     ASSERT_TRUE(waitUntil([&] {
-        menu = changedAreaOutside(withClock, ignored);
+        menu = changedArea(withClock, ignored);
         return menu.height() >= 100;
     })) << "no menu: " << menu;
     QStringList keys{QStringLiteral("key")};
@@ -257,11 +208,11 @@ TEST_F(NestedWaylandJourney, MaximisingTheFixedSizeOptionsDialogLeavesItAndTheCl
     movePointer(parking);
     QRect dialog;
     ASSERT_TRUE(waitUntil([&] {
-        dialog = changedAreaOutside(withClock, ignored);
+        dialog = changedArea(withClock, ignored);
         return dialog.width() >= 350 && dialog.height() >= 300;
     }, 20000)) << "no options dialog: " << dialog;
     settledScreen(ignored);
-    dialog = changedAreaOutside(withClock, ignored);
+    dialog = changedArea(withClock, ignored);
 
     // As a user maximises a window whose title bar Qt draws on Wayland: a
     // double click on the title, then the maximise button it draws, the
@@ -283,7 +234,7 @@ TEST_F(NestedWaylandJourney, MaximisingTheFixedSizeOptionsDialogLeavesItAndTheCl
     settledScreen(ignored);
     EXPECT_EQ(clock.state(), QProcess::Running) << "the program ended with status " << clock.exitCode();
     EXPECT_TRUE(weston.running());
-    const QRect after = changedAreaOutside(withClock, ignored);
+    const QRect after = changedArea(withClock, ignored);
     std::printf("options dialog at %d,%d %dx%d, once asked to maximise at %d,%d %dx%d\n", dialog.x(), dialog.y(),
                 dialog.width(), dialog.height(), after.x(), after.y(), after.width(), after.height());
     EXPECT_EQ(after.size(), dialog.size());

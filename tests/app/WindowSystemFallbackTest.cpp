@@ -6,6 +6,7 @@
 
 #include "support/DesktopServices.h"
 #include "support/QtPrinters.h"
+#include "support/NestedScreen.h"
 #include "support/RealClock.h"
 
 #include <QRegularExpression>
@@ -62,19 +63,6 @@ private:
     QProcess server_;
     QString display_;
 };
-
-// The part of weston's nested window (at the top-left of the test's screen,
-// under its own title bar) that differs from a picture taken before.
-QRect changedArea(const QImage& before)
-{
-    const QImage now = grabScreen(QRect(0, 0, 1024, 768));
-    QRect changed;
-    for (int y = 40; y < 768; ++y)
-        for (int x = 0; x < 1024; ++x)
-            if (now.pixel(x, y) != before.pixel(x, y))
-                changed |= QRect(x, y, 1, 1);
-    return changed;
-}
 
 class WindowSystemFallback : public RealClock {
 protected:

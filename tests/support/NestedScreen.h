@@ -1,0 +1,56 @@
+// SPDX-License-Identifier: MIT
+
+#pragma once
+
+// Looking at a compositor nested in the test's screen (weston or sway, in a
+// 1024x768 window at its top-left), whose clients the test sees only as
+// pixels: what changed there, and how much of the desktop a disc shows.
+
+#include "support/RealClock.h"
+
+#include <QImage>
+#include <QRegion>
+
+#include <cstdlib>
+
+namespace vexlo::testing {
+
+// The nested compositor's window in the test's screen.
+inline const QRect NestedArea(0, 0, 1024, 768);
+
+// The part of the nested window below its top 40 rows (weston's panel, whose
+// clock may change) that differs from a picture taken before, leaving out
+// some areas (the clock, which ticks; the pointer, which the compositor draws).
+inline QRect changedArea(const QImage& before, const QRegion& left = {})
+{
+    const QImage now = grabScreen(NestedArea);
+    QRect changed;
+    for (int y = 40; y < NestedArea.height(); ++y)
+        for (int x = 0; x < NestedArea.width(); ++x)
+            if (!left.contains(QPoint(x, y)) && now.pixel(x, y) != before.pixel(x, y))
+                changed |= QRect(x, y, 1, 1);
+    return changed;
+}
+
+// How far the disc's pixels stand from the desktop behind them, summed over
+// all channels.
+inline long long distanceFromDesktop(const QImage& desktop, const QRect& clock)
+{
+    const QImage now = grabScreen(clock);
+    const QRegion disc(clock.adjusted(8, 8, -8, -8), QRegion::Ellipse);
+    long long distance = 0;
+    for (const QRect& r : disc)
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x) {
+                const QRgb a = now.pixel(x - clock.x(), y - clock.y()), b = desktop.pixel(x, y);
+                distance += std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b));
+            }
+    return distance;
+}
+
+inline void movePointer(const QPoint& to)
+{
+    xdotool({"mousemove", QString::number(to.x()), QString::number(to.y())});
+}
+
+} // namespace vexlo::testing
