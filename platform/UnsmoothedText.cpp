@@ -12,6 +12,7 @@
 #include <array>
 #include <cmath>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace vexlo {
@@ -115,15 +116,17 @@ private:
     std::vector<unsigned char> count_;
 };
 
-// Moves each glyph that has no pixel apart from the other glyphs' to the
-// nearest whole pixel where it has one; answers whether any moved.
-bool separateLostGlyphs(LaidOutText& laid, const QPointF& baseline, const QTransform& device)
+// How far each glyph, in the order of the runs, moves to the nearest whole
+// pixel where it has pixels apart from the other glyphs' when it has none
+// where the layout put it; no moves at all when every glyph stands apart.
+std::vector<qreal> separateLostGlyphs(const LaidOutText& laid, const QPointF& baseline, const QTransform& device)
 {
     qsizetype glyphCount = 0;
     for (const QGlyphRun& run : laid.runs)
         glyphCount += run.glyphIndexes().size();
+    std::vector<qreal> moves;
     if (glyphCount < 2)
-        return false;
+        return moves;
     // Room for glyphs that overhang the text's box, and for a move.
     const qreal margin = laid.box.height() + 4;
     InkMap ink(device, laid.box.translated(baseline).adjusted(-margin, -margin, margin, margin));
@@ -140,8 +143,9 @@ bool separateLostGlyphs(LaidOutText& laid, const QPointF& baseline, const QTrans
     const qreal step = 1.0 / std::max<qreal>(1e-6, std::abs(device.m11()));
     bool moved = false;
     for (std::size_t r = 0; r < pixels.size(); ++r) {
-        QGlyphRun& run = laid.runs[qsizetype(r)];
+        const QGlyphRun& run = laid.runs[qsizetype(r)];
         for (std::size_t i = 0; i < pixels[r].size(); ++i) {
+            moves.push_back(0);
             const std::vector<int>& own = pixels[r][i];
             ink.add(own, -1);
             if (own.empty() || ink.standsApart(own)) {
@@ -149,24 +153,33 @@ bool separateLostGlyphs(LaidOutText& laid, const QPointF& baseline, const QTrans
                 continue;
             }
             const QGlyphRun glyph = oneGlyph(run, qsizetype(i));
-            bool placed = false;
+            std::vector<int> placed = own;
             for (const int pixelsAway : {1, -1, 2, -2}) {
-                const QPointF shift(pixelsAway * step, 0);
-                const std::vector<int> there = ink.pixelsOf(glyph, baseline + shift);
+                std::vector<int> there = ink.pixelsOf(glyph, baseline + QPointF(pixelsAway * step, 0));
                 if (!ink.standsApart(there))
                     continue;
-                QList<QPointF> positions = run.positions();
-                positions[qsizetype(i)] += shift;
-                run.setPositions(positions);
-                ink.add(there, 1);
-                placed = moved = true;
+                moves.back() = pixelsAway * step;
+                placed = std::move(there);
+                moved = true;
                 break;
             }
-            if (!placed)
-                ink.add(own, 1);
+            ink.add(placed, 1);
         }
     }
-    return moved;
+    if (!moved)
+        moves.clear();
+    return moves;
+}
+
+void moveGlyphs(LaidOutText& laid, const std::vector<qreal>& moves)
+{
+    std::size_t next = 0;
+    for (QGlyphRun& run : laid.runs) {
+        QList<QPointF> positions = run.positions();
+        for (QPointF& p : positions)
+            p.rx() += next < moves.size() ? moves[next++] : 0;
+        run.setPositions(positions);
+    }
 }
 
 // Where a text lands on the device pixels, up to a move by whole pixels:
@@ -203,24 +216,25 @@ void DrawUnsmoothedText(QPainter& painter, const QPointF& baseline, const QStrin
 {
     // The date is drawn ten times over for its halo, the numerals twice: each
     // landing is worked out once.
-    thread_local QHash<Landing, std::optional<QList<QGlyphRun>>> separated;
+    thread_local QHash<Landing, std::vector<qreal>> separated;
     const QTransform device = painter.deviceTransform();
     const Landing landing = landingOf(painter.font(), text, baseline, device);
     auto known = separated.constFind(landing);
+    std::optional<LaidOutText> laid;
     if (known == separated.constEnd()) {
         if (separated.size() > 256)
             separated.clear();
-        LaidOutText laid = layOut(painter.font(), text);
-        std::optional<QList<QGlyphRun>> runs;
-        if (separateLostGlyphs(laid, baseline, device))
-            runs = laid.runs;
-        known = separated.insert(landing, runs);
+        laid = layOut(painter.font(), text);
+        known = separated.insert(landing, separateLostGlyphs(*laid, baseline, device));
     }
-    if (!known->has_value()) {
+    if (known->empty()) {
         painter.drawText(baseline, text);
         return;
     }
-    for (const QGlyphRun& run : **known)
+    if (!laid)
+        laid = layOut(painter.font(), text);
+    moveGlyphs(*laid, *known);
+    for (const QGlyphRun& run : laid->runs)
         painter.drawGlyphRun(baseline, run);
 }
 

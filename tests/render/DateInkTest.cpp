@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <set>
 #include <utility>
 #include <vector>
@@ -148,7 +149,8 @@ void forEveryDateText(const std::function<void(const DateCase&, ClockState&, con
 
 TEST(DateInk, EveryCharacterOfTheDateStandsApartOnTheFaceAtEveryDiameterAndOnEveryDay)
 {
-    forEveryDateText([](const DateCase& c, ClockState& state, const QDate& date) {
+    std::map<std::pair<int, QString>, std::vector<Points>> inks;
+    forEveryDateText([&](const DateCase& c, ClockState& state, const QDate& date) {
         state.ClockSettings.COULEUR[13] = DateColour;
         state.ClockSettings.COULEUR[14] = HaloColour;
         PrepareFaceBitmaps(state, false, false, date);
@@ -157,7 +159,11 @@ TEST(DateInk, EveryCharacterOfTheDateStandsApartOnTheFaceAtEveryDiameterAndOnEve
         measure.SetFont(QString::fromLatin1(DateFace), DateFontPoints(c.size));
         const QPoint anchor = DateAnchor(state.DialGeometry, state.ClockSettings.DATE, measure.TextWidth(c.text) / 2,
                                          measure.TextHeight(c.text) / 2);
-        const std::vector<Points> ink = inkOfEachCharacter(canvasDrawing(c.size), c.text, c.area);
+        // The text's ink depends on the font's size alone, shared by many diameters.
+        const std::pair<int, QString> key(DateFontPoints(c.size), c.text);
+        if (!inks.count(key))
+            inks[key] = inkOfEachCharacter(canvasDrawing(c.size), c.text, c.area);
+        const std::vector<Points>& ink = inks[key];
         for (std::size_t i = 0; i < ink.size(); ++i) {
             if (c.text.at(qsizetype(i)).isSpace())
                 continue;
@@ -174,7 +180,11 @@ TEST(DateInk, EveryCharacterOfTheDateStandsApartOnTheFaceAtEveryDiameterAndOnEve
 TEST(DateInk, OnlyACharacterLostInItsNeighboursIsDrawnOtherwiseThanTheToolkitDrawsIt)
 {
     int textsWithALostCharacter = 0;
+    std::set<std::pair<int, QString>> drawn;
     forEveryDateText([&](const DateCase& c, ClockState&, const QDate&) {
+        // What the text looks like depends on the font's size alone.
+        if (!drawn.insert({DateFontPoints(c.size), c.text}).second)
+            return;
         const std::vector<Points> ink = inkOfEachCharacter(toolkitDrawing(c.size), c.text, c.area);
         // The columns around the cell of each character the toolkit loses,
         // where it may be drawn again.
