@@ -256,14 +256,19 @@ protected:
 
     QRect geometry() { return windowGeometry(window); }
 
-    // Right-clicks the middle of the clock and waits for the pop-up menu.
+    // Right-clicks the middle of the clock and waits for the pop-up menu. A
+    // click the clock lets pass (it came with no pointer motion right after
+    // a dialog closed) is given again, as a hand would.
     void openMenu()
     {
         const QRect g = geometry();
         const int before = static_cast<int>(visibleWindows(clock.processId()).size());
-        xdotool({"mousemove", QString::number(g.center().x()), QString::number(g.center().y()), "click", "3"});
-        ASSERT_TRUE(waitUntil([&] { return visibleWindows(clock.processId()).size() > before; }))
-            << "no pop-up menu";
+        bool shown = false;
+        for (int click = 0; click < 3 && !shown; ++click) {
+            xdotool({"mousemove", QString::number(g.center().x()), QString::number(g.center().y()), "click", "3"});
+            shown = waitUntil([&] { return visibleWindows(clock.processId()).size() > before; }, 5000);
+        }
+        ASSERT_TRUE(shown) << "no pop-up menu";
     }
 
     // Opens the pop-up menu and picks an item with the keyboard.
