@@ -32,8 +32,9 @@ namespace {
 
 // Set on a dialog that opens in the middle of the clock's screen.
 const char* const CentredDialog = "vexloCentred";
-// The outer size a dialog was last centred for, until it is hidden.
-const char* const CentredForSize = "vexloCentredForSize";
+// Where a dialog's outer edge was last put in the middle, until the window
+// manager has handed it the focus (or it is hidden).
+const char* const CentredAt = "vexloCentredAt";
 
 } // namespace
 
@@ -78,22 +79,38 @@ void DialogWindows::placeOnClockScreen(QWidget& dialog) const
     }
     // Every opening, wherever the user left it last time: the dialog comes
     // back to the middle, as a dialog that asks for attention does.
-    dialog.move(CentredPlace(outer.size(), area));
-    dialog.setProperty(CentredForSize, outer.size());
+    const QPoint place = CentredPlace(outer.size(), area);
+    dialog.move(place);
+    dialog.setProperty(CentredAt, QRect(place, outer.size()));
 }
 
-void DialogWindows::centreAgainWithFrame(QWidget& dialog) const
+void DialogWindows::centreAgainWithFrame(QWidget& dialog, bool handedOver) const
 {
-    const QVariant centredFor = dialog.property(CentredForSize);
-    if (!centredFor.isValid())
+    const QVariant centredAt = dialog.property(CentredAt);
+    if (!centredAt.isValid())
         return;
-    const QSize outer = dialog.frameGeometry().size();
-    if (outer == centredFor.toSize())
+    // The window's own account of its frame: the widget's copy follows only
+    // a move or resize, and a window manager framing it may send neither.
+    QWindow* window = dialog.windowHandle();
+    const QRect outer = window ? window->frameGeometry() : dialog.frameGeometry();
+    const QRect centred = centredAt.toRect();
+    // Once it has the focus, from here on a move is the user's.
+    if (handedOver)
+        dialog.setProperty(CentredAt, QVariant());
+    // Until then only a new outer size (the frame) counts: the dialog's own
+    // place may still be on its way. At the focus, its place counts too.
+    if (outer.size() == centred.size() && (!handedOver || outer.topLeft() == centred.topLeft()))
         return;
-    // Once only: from here on a move is the user's.
-    dialog.setProperty(CentredForSize, QVariant());
-    if (QScreen* screen = clockScreen())
-        dialog.move(CentredPlace(outer, screen->availableGeometry()));
+    QScreen* screen = clockScreen();
+    if (!screen)
+        return;
+    const QPoint place = CentredPlace(outer.size(), screen->availableGeometry());
+    if (!handedOver)
+        dialog.setProperty(CentredAt, QRect(place, outer.size()));
+    if (window)
+        window->setFramePosition(place);
+    else
+        dialog.move(place);
 }
 
 namespace {
@@ -140,13 +157,14 @@ bool DialogWindows::eventFilter(QObject* watched, QEvent* event)
         followEnlarging(*dialog);
         placeOnClockScreen(*dialog);
     } else if (event->type() == QEvent::Hide) {
-        dialog->setProperty(CentredForSize, QVariant());
+        dialog->setProperty(CentredAt, QVariant());
     } else if (event->type() == QEvent::Move || event->type() == QEvent::Resize || event->type() == QEvent::Paint
                || event->type() == QEvent::WindowActivate) {
         // A window manager frames the dialog before it shows it and reports
-        // the frame without moving the dialog: by the first painting, or at
-        // the latest when it hands the dialog the focus, the frame is known.
-        centreAgainWithFrame(*dialog);
+        // the frame without moving the dialog, and may place a dialog mapped
+        // again where it likes: by the time it hands the dialog the focus,
+        // the frame and its place are known.
+        centreAgainWithFrame(*dialog, event->type() == QEvent::WindowActivate);
     } else if (event->type() == QEvent::WindowStateChange && (dialog->windowState() & Enlarged)) {
         // A compositor may still ask (a double click on a title bar it draws):
         // the dialog stays at its one size.

@@ -45,9 +45,11 @@ protected:
 private:
     QScreen* clockScreen() const;
     void placeOnClockScreen(QWidget& dialog) const;
-    // A window manager's frame is known only once it has framed the dialog:
-    // the first opening, centred without it, is centred again with it.
-    void centreAgainWithFrame(QWidget& dialog) const;
+    // A window manager's frame is known only once it has framed the dialog,
+    // and it may place a dialog it maps again itself: a centred dialog whose
+    // outer edge is not where it was put is centred again, once, until the
+    // dialog is handed the focus.
+    void centreAgainWithFrame(QWidget& dialog, bool handedOver) const;
     // On Wayland, lets go of the dialog's fixed size while the compositor
     // has it maximised or full screen.
     static void followEnlarging(QWidget& dialog);

@@ -23,7 +23,7 @@ if [ "${1:-}" = --tests ]; then
     xvfb xauth xkb-data x11-xkb-utils xdotool faketime openbox
     xserver-xorg-core xserver-xorg-video-dummy
     weston sway xwayland picom x11-xserver-utils x11-apps
-    desktop-file-utils appstream dpkg-dev file
+    desktop-file-utils appstream dpkg-dev file x11-utils
     lintian man-db
     at-spi2-core python3-pyatspi dbus
     pulseaudio pulseaudio-utils sox

@@ -49,19 +49,26 @@ class ThroughXWayland : public RealClock {
 protected:
     static void SetUpTestSuite()
     {
-        desktop = new Desktop;
-        if (!startNested(*desktop))
-            return;
-        movePointer(Parking);
-        // XWayland answering (weston starts it for the first X client).
-        waitUntil([] {
+        // XWayland answering (weston starts it for the first X client). An
+        // XWayland that did not come up (sway's, in its user namespace, may
+        // fail to compile its keymap) is given a fresh desktop, twice at most.
+        const auto xWaylandAnswers = [] {
             QProcess xdpyinfo;
             xdpyinfo.setStandardOutputFile(QProcess::nullDevice());
             xdpyinfo.setStandardErrorFile(QProcess::nullDevice());
             xdpyinfo.start(QStringLiteral("xdpyinfo"), {"-display", desktop->xDisplay()});
             return xdpyinfo.waitForFinished(10000) && xdpyinfo.exitStatus() == QProcess::NormalExit
                 && xdpyinfo.exitCode() == 0;
-        }, 20000, 200);
+        };
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            delete desktop;
+            desktop = new Desktop;
+            if (startNested(*desktop) && waitUntil(xWaylandAnswers, 20000, 200))
+                break;
+        }
+        if (!desktop->running())
+            return;
+        movePointer(Parking);
         QImage previous;
         waitUntil([&] {
             const QImage now = grabScreen(NestedArea);

@@ -23,29 +23,6 @@ const QString OptionsTitle = QStringLiteral("Vexlo Options de l'horloge");
 // The screen with-xvfb.sh gives, no panel on it.
 const QRect WorkArea(0, 0, 1920, 1080);
 
-// The window's outer edge on the screen: its window manager's frame when it
-// has one, else the window itself.
-QRect outerGeometry(const QString& window)
-{
-    const ToolsDisplay display;
-    xcb_connection_t* connection = display.get();
-    if (!connection)
-        return {};
-    auto outer = static_cast<xcb_window_t>(window.toUInt());
-    for (;;) {
-        xcb_query_tree_reply_t* tree = xcb_query_tree_reply(connection, xcb_query_tree(connection, outer), nullptr);
-        if (!tree)
-            return {};
-        const bool top = tree->parent == tree->root || tree->parent == XCB_NONE;
-        const xcb_window_t parent = tree->parent;
-        std::free(tree);
-        if (top)
-            break;
-        outer = parent;
-    }
-    return windowGeometry(connection, outer);
-}
-
 // How far the middle of the window's outer edge lies from the work area's,
 // in the larger of the two directions.
 int offCentre(const QRect& outer)

@@ -113,7 +113,7 @@ inline QRect windowGeometry(const QString& window)
 // Where the window's outer edge lies on the screen: its window manager's
 // frame when it has one, else the window itself. A program places its
 // windows by that edge.
-inline QPoint outerTopLeft(const QString& window)
+inline QRect outerGeometry(const QString& window)
 {
     const ToolsDisplay display;
     xcb_connection_t* connection = display.get();
@@ -131,7 +131,12 @@ inline QPoint outerTopLeft(const QString& window)
             break;
         outer = parent;
     }
-    return windowGeometry(connection, outer).topLeft();
+    return windowGeometry(connection, outer);
+}
+
+inline QPoint outerTopLeft(const QString& window)
+{
+    return outerGeometry(window).topLeft();
 }
 
 inline QString windowTitle(const QString& window)
