@@ -15,7 +15,13 @@ cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_REL
 cmake --build build-asan -j "$(nproc)"
 # Journeys start the program with libfaketime preloaded ahead of the ASan runtime.
 export ASAN_OPTIONS="detect_leaks=1:check_initialization_order=1:strict_init_order=1:verify_asan_link_order=0"
-export LSAN_OPTIONS="suppressions=$PWD/tests/sanitizer/lsan.supp:print_suppressions=0"
+# The suppressions are read by every instrumented program, those the tests
+# run as another user too: a copy that user may read, wherever the clone lies.
+suppressions=$(mktemp /tmp/vexlo-lsan.XXXXXX)
+trap 'rm -f "$suppressions"' EXIT
+cp tests/sanitizer/lsan.supp "$suppressions"
+chmod 644 "$suppressions"
+export LSAN_OPTIONS="suppressions=$suppressions:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 cd build-asan
 ctest --output-on-failure -j 2
