@@ -68,7 +68,7 @@ protected:
         }
         if (!desktop->running())
             return;
-        movePointer(Parking);
+        enterNestedScreen(Parking);
         QImage previous;
         waitUntil([&] {
             const QImage now = grabScreen(NestedArea);
@@ -93,6 +93,7 @@ protected:
         extraEnvironment.insert(QStringLiteral("WAYLAND_DISPLAY"), desktop->socket());
         extraEnvironment.insert(QStringLiteral("DISPLAY"), desktop->xDisplay());
         removedEnvironment << QStringLiteral("QT_QPA_PLATFORM");
+        enterNestedScreen(Parking);
     }
 
     void TearDown() override
@@ -157,7 +158,11 @@ TYPED_TEST(ThroughXWayland, ALeftDragMovesTheClockWithThePointer)
         movePointer(grip - QPoint(++left, 0));
         waitUntil([&] { return (moved = changedArea(*this->backdrop, ParkedPointer)).topLeft() != shown.topLeft(); }, 200, 50);
     }
-    ASSERT_NE(moved.topLeft(), shown.topLeft()) << "the clock did not follow the pointer";
+    if (moved.topLeft() == shown.topLeft()) {
+        // No button left held for the journeys after this one.
+        xdotool({"mouseup", "1"});
+        FAIL() << "the clock did not follow the pointer";
+    }
     const QPoint moveBegan = grip - QPoint(left + moved.left() - shown.left(), 0);
     const QPoint end = grip + QPoint(-200, -150);
     for (int i = 1; i <= 10; ++i)

@@ -53,4 +53,17 @@ inline void movePointer(const QPoint& to)
     xdotool({"mousemove", QString::number(to.x()), QString::number(to.y())});
 }
 
+// Brings the pointer into the nested window from outside it. weston's X11
+// backend moves its own pointer by the difference between one motion and the
+// last, and learns the absolute place only when the pointer enters its
+// window; a window mapped under the pointer (or an enter it handled before
+// its output existed) can leave weston's pointer a whole offset away from
+// the test's, where it stays for good. An enter with no button held puts
+// the two back together.
+inline void enterNestedScreen(const QPoint& at)
+{
+    movePointer(NestedArea.bottomRight() + QPoint(200, 200));
+    movePointer(at);
+}
+
 } // namespace vexlo::testing
