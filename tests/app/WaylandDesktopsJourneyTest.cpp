@@ -16,6 +16,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <type_traits>
 
@@ -42,6 +43,17 @@ bool startNested(Sway& sway)
     return sway.start();
 }
 
+// Whether the desktop has said its XWayland will not come.
+bool xWaylandGaveUp(const Weston&)
+{
+    return false;
+}
+
+bool xWaylandGaveUp(const Sway& sway)
+{
+    return sway.xWaylandFailed();
+}
+
 // One compositor of a kind for its journeys, started once: the clock on
 // XWayland's display, as the program chooses it where both are at hand.
 template <typename Desktop>
@@ -50,8 +62,10 @@ protected:
     static void SetUpTestSuite()
     {
         // XWayland answering (weston starts it for the first X client). An
-        // XWayland that did not come up (sway's, in its user namespace, may
-        // fail to compile its keymap) is given a fresh desktop, twice at most.
+        // XWayland that did not come up (sway's, in its user namespace,
+        // fails to compile its keymap in about one start of three) is given
+        // a fresh desktop, five times at most, and so is one whose XWayland
+        // answers only as a second start after the first failed.
         const auto xWaylandAnswers = [] {
             QProcess xdpyinfo;
             xdpyinfo.setStandardOutputFile(QProcess::nullDevice());
@@ -60,10 +74,12 @@ protected:
             return xdpyinfo.waitForFinished(10000) && xdpyinfo.exitStatus() == QProcess::NormalExit
                 && xdpyinfo.exitCode() == 0;
         };
-        for (int attempt = 0; attempt < 3; ++attempt) {
-            delete desktop;
-            desktop = new Desktop;
-            if (startNested(*desktop) && waitUntil(xWaylandAnswers, 20000, 200))
+        for (int attempt = 0; attempt < 6; ++attempt) {
+            desktop = std::make_unique<Desktop>();
+            bool answers = false;
+            if (startNested(*desktop)
+                && waitUntil([&] { return (answers = xWaylandAnswers()) || xWaylandGaveUp(*desktop); }, 20000, 200)
+                && answers && !xWaylandGaveUp(*desktop))
                 break;
         }
         if (!desktop->running())
@@ -76,14 +92,12 @@ protected:
             previous = now;
             return settled;
         }, 20000, 500);
-        backdrop = new QImage(previous);
+        backdrop = std::make_unique<QImage>(previous);
     }
     static void TearDownTestSuite()
     {
-        delete desktop;
-        desktop = nullptr;
-        delete backdrop;
-        backdrop = nullptr;
+        desktop.reset();
+        backdrop.reset();
     }
 
     void SetUp() override
@@ -121,14 +135,10 @@ protected:
         return changedArea(*backdrop, ParkedPointer);
     }
 
-    static Desktop* desktop;
-    static QImage* backdrop;
+    // One desktop for all the journeys of its kind, stopped after the last.
+    static inline std::unique_ptr<Desktop> desktop;
+    static inline std::unique_ptr<QImage> backdrop;
 };
-
-template <typename Desktop>
-Desktop* ThroughXWayland<Desktop>::desktop = nullptr;
-template <typename Desktop>
-QImage* ThroughXWayland<Desktop>::backdrop = nullptr;
 
 class DesktopNames {
 public:

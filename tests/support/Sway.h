@@ -57,6 +57,13 @@ public:
     QString socket() const { return displays().section(QLatin1Char(' '), 0, 0); }
     QString xDisplay() const { return displays().section(QLatin1Char(' '), 1, 1); }
     bool running() const { return sway_.state() == QProcess::Running; }
+    // sway says so when its XWayland ended before serving anyone (in the
+    // user namespace, its keymap sometimes fails to compile).
+    bool xWaylandFailed() const
+    {
+        QFile log(runtime_.filePath(QStringLiteral("sway.log")));
+        return log.open(QIODevice::ReadOnly) && log.readAll().contains("Xwayland startup failed");
+    }
     ~Sway() { stopProcess(sway_); }
 
 private:
