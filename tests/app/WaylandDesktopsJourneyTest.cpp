@@ -62,10 +62,10 @@ protected:
     static void SetUpTestSuite()
     {
         // XWayland answering (weston starts it for the first X client). An
-        // XWayland that did not come up (sway's, in its user namespace,
-        // fails to compile its keymap in about one start of three) is given
-        // a fresh desktop, five times at most, and so is one whose XWayland
-        // answers only as a second start after the first failed.
+        // XWayland that did not come up is given a fresh desktop, five times
+        // at most, and so is one whose XWayland answers only as a second
+        // start after the first failed (sway starts another for the next X
+        // client, which may end the same way under the clock).
         const auto xWaylandAnswers = [] {
             QProcess xdpyinfo;
             xdpyinfo.setStandardOutputFile(QProcess::nullDevice());

@@ -5,7 +5,10 @@
 // sway, a wlroots desktop, nested in the test's X server as a 1024x768
 // window whose pointer reaches its clients, with XWayland for X clients: a
 // Wayland session of the test's own. sway refuses to run as root, so it runs
-// in a user namespace of its own, where it is nobody.
+// in a user namespace of its own as an ordinary user. The user is mapped
+// there: an X server whose own uid is unmapped cannot start xkbcomp (it sets
+// its uid again before running it, which fails), and its XWayland then ends
+// at once for want of a keymap.
 
 #include "support/Polling.h"
 #include "support/StopProcess.h"
@@ -49,7 +52,7 @@ public:
         sway_.setProcessEnvironment(env);
         sway_.setProcessChannelMode(QProcess::MergedChannels);
         sway_.setStandardOutputFile(runtime_.filePath(QStringLiteral("sway.log")));
-        sway_.start(QStringLiteral("unshare"), {"--user", "sway", "--config", config});
+        sway_.start(QStringLiteral("unshare"), {"--user", "--map-user=1000", "--map-group=1000", "sway", "--config", config});
         return sway_.waitForStarted(20000) && waitUntil([&] { return !xDisplay().isEmpty(); }, 30000);
     }
 
@@ -57,8 +60,7 @@ public:
     QString socket() const { return displays().section(QLatin1Char(' '), 0, 0); }
     QString xDisplay() const { return displays().section(QLatin1Char(' '), 1, 1); }
     bool running() const { return sway_.state() == QProcess::Running; }
-    // sway says so when its XWayland ended before serving anyone (in the
-    // user namespace, its keymap sometimes fails to compile).
+    // sway says so when its XWayland ended before serving anyone.
     bool xWaylandFailed() const
     {
         QFile log(runtime_.filePath(QStringLiteral("sway.log")));
