@@ -44,10 +44,23 @@ inline QString xdotool(const QStringList& arguments, int timeoutMs = 20000)
 }
 
 // Ids of the program's mapped windows.
+// A search that met a window vanishing under it (the X error ends xdotool)
+// is made again: the program makes and drops windows of its own as it starts.
 inline QStringList visibleWindows(qint64 pid)
 {
-    const QString out = xdotool({"search", "--onlyvisible", "--pid", QString::number(pid)}, 5000);
-    return out.isEmpty() ? QStringList() : out.split(QLatin1Char('\n'));
+    for (int attempt = 0;; ++attempt) {
+        QProcess p;
+        p.start(QStringLiteral("xdotool"), {"search", "--onlyvisible", "--pid", QString::number(pid)});
+        if (!p.waitForFinished(5000)) {
+            p.kill();
+            p.waitForFinished();
+            return {};
+        }
+        const QString out = QString::fromUtf8(p.readAllStandardOutput()).trimmed();
+        const bool interrupted = p.exitCode() != 0 && !p.readAllStandardError().trimmed().isEmpty();
+        if (!interrupted || attempt == 4)
+            return out.isEmpty() ? QStringList() : out.split(QLatin1Char('\n'));
+    }
 }
 
 inline QImage grabScreen(const QRect& area)
