@@ -53,7 +53,7 @@ public:
 
     // Puts a diameter into the size box, which keeps it within 120..360.
     void setSizeBox(int size);
-    int soundChoice() const;
+    SoundKind soundChoice() const;
     OptionsChoice choice() const;
 
 signals:
@@ -78,7 +78,7 @@ private:
     void SpinEdit1Change(); // the "Dimension" changed
     void trckbr1Change(int position); // the opacity slider moved
     void BttesterClick(); // "Tester" pressed
-    void selectFaceKind(int item);
+    void selectFaceKind(FaceKind kind);
     void showChosenSoundFile();
     ShapeWidget* swatch(int number) const;
 
