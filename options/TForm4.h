@@ -42,7 +42,8 @@ public:
     explicit TForm4(ClockState& state, QWidget* parent = nullptr);
     ~TForm4() override;
 
-    // The opacity slider, 50..255, that the clock window reads.
+    // The opacity slider, 50..255; where it stands is the state's
+    // ChosenOpacity, the clock's opacity while the pointer is away.
     QSlider* trckbr1() const;
 
     // The system choosers and the program's sound device unless replaced.
