@@ -52,7 +52,7 @@ SnoozeRequest TForm5::ShowAlarm(const QString& alarmText, const QString& descrip
 
 void TForm5::FormActivate()
 {
-    PlayAlarmSound(state_.ClockSettings.SON, state_.ClockSettings.WAV, *sound_);
+    PlayAlarmSound(static_cast<std::int32_t>(state_.ClockSettings.SON), state_.ClockSettings.WAV, *sound_);
     snoozeMinutes_ = InitialSnoozeMinutes;
     ui->Edit1->setText(InitialSnoozeText(snoozeMinutes_));
     ui->CheckBox1->setChecked(false);

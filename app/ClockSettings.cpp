@@ -25,29 +25,38 @@ QString colourKey(int n)
 // The 25 keys in file order, each with its way to its field.
 struct SettingsKey {
     QString name;
-    std::function<std::int32_t&(ClockSettingsRecord&)> integer; // empty for a text key
+    // Both empty for a text key.
+    std::function<std::int32_t(const ClockSettingsRecord&)> number;
+    std::function<void(ClockSettingsRecord&, std::int32_t)> setNumber;
     QString ClockSettingsRecord::*text = nullptr;
 };
 
 std::vector<SettingsKey> makeSettingsKeys()
 {
     const auto integer = [](const QString& name, std::int32_t ClockSettingsRecord::*field) {
-        return SettingsKey{name, [field](ClockSettingsRecord& s) -> std::int32_t& { return s.*field; }, nullptr};
+        return SettingsKey{name, [field](const ClockSettingsRecord& s) { return s.*field; },
+                           [field](ClockSettingsRecord& s, std::int32_t value) { s.*field = value; }};
+    };
+    // A kind is kept as its number; one outside the kinds reads as the nearest.
+    const auto kind = [](const QString& name, auto ClockSettingsRecord::*field, auto fromNumber) {
+        return SettingsKey{name, [field](const ClockSettingsRecord& s) { return static_cast<std::int32_t>(s.*field); },
+                           [field, fromNumber](ClockSettingsRecord& s, std::int32_t value) { s.*field = fromNumber(value); }};
     };
     const auto text = [](const QString& name, QString ClockSettingsRecord::*field) {
-        return SettingsKey{name, {}, field};
+        return SettingsKey{name, {}, {}, field};
     };
     std::vector<SettingsKey> keys;
     keys.push_back(integer(QStringLiteral("SIZE"), &ClockSettingsRecord::SIZE));
     for (int n = 1; n <= 16; ++n)
-        keys.push_back({colourKey(n), [n](ClockSettingsRecord& s) -> std::int32_t& { return s.COULEUR[n]; }, nullptr});
-    keys.push_back(integer(QStringLiteral("FOND"), &ClockSettingsRecord::FOND));
+        keys.push_back({colourKey(n), [n](const ClockSettingsRecord& s) { return s.COULEUR[n]; },
+                        [n](ClockSettingsRecord& s, std::int32_t value) { s.COULEUR[n] = value; }});
+    keys.push_back(kind(QStringLiteral("FOND"), &ClockSettingsRecord::FOND, FaceKindFromNumber));
     keys.push_back(text(QStringLiteral("BITMAP"), &ClockSettingsRecord::BITMAP));
     keys.push_back(integer(QStringLiteral("POSX"), &ClockSettingsRecord::POSX));
     keys.push_back(integer(QStringLiteral("POSY"), &ClockSettingsRecord::POSY));
     keys.push_back(integer(QStringLiteral("RAYON"), &ClockSettingsRecord::RAYON));
     keys.push_back(text(QStringLiteral("WAV"), &ClockSettingsRecord::WAV));
-    keys.push_back(integer(QStringLiteral("SON"), &ClockSettingsRecord::SON));
+    keys.push_back(kind(QStringLiteral("SON"), &ClockSettingsRecord::SON, SoundKindFromNumber));
     keys.push_back(integer(QStringLiteral("DATE"), &ClockSettingsRecord::DATE));
     return keys;
 }
@@ -159,12 +168,10 @@ ClockSettingsRecord ReadClockSettings(const IniFile& file)
         } else {
             std::int32_t value = 0;
             if (ParseSettingsInteger(*values[i], value))
-                keys[i].integer(s) = value;
+                keys[i].setNumber(s, value);
         }
     }
 
-    s.FOND = std::clamp(s.FOND, 0, 1);
-    s.SON = std::clamp(s.SON, 0, 2);
     s.DATE = std::clamp(s.DATE, 0, 3);
     // The painters need a diameter the options dialog could have produced.
     s.SIZE = std::clamp(s.SIZE, MinimumClockSize, MaximumClockSize);
@@ -185,7 +192,7 @@ void WriteClockSettings(const ClockSettingsRecord& settings, IniFile& file)
     ClockSettingsRecord s = settings;
     std::vector<std::pair<QString, QString>> entries;
     for (const SettingsKey& key : settingsKeys())
-        entries.emplace_back(key.name, key.text ? s.*key.text : QString::number(key.integer(s)));
+        entries.emplace_back(key.name, key.text ? s.*key.text : QString::number(key.number(s)));
     file.writeStrings(Section, entries);
 }
 

@@ -5,6 +5,7 @@
 #include "alarms/TForm2.h"
 #include "alarms/TForm3.h"
 #include "alarms/TForm5.h"
+#include "app/ClockMenu.h"
 #include "app/DialogWindows.h"
 #include "app/ScreenChanges.h"
 #include "app/TForm1.h"
@@ -46,13 +47,16 @@ ClockWindows CreateClockWindows(const QString& programDirectory)
     w.form6 = std::make_unique<TForm6>(state);
     w.form7 = std::make_unique<TForm7>(state);
     w.form8 = std::make_unique<TForm8>(state);
-    w.form1->setDialogs({w.form2.get(), w.form3.get(), w.form4.get(), w.form5.get(), w.form6.get(),
-                         w.form7.get(), w.form8.get()});
 
     TForm1* clock = w.form1.get();
+    // Owned by the clock window.
+    new ClockMenu(*clock, {w.form2.get(), w.form3.get(), w.form4.get(), w.form5.get(), w.form6.get(), w.form7.get(),
+                           w.form8.get()});
+    clock->setAlarmNotification(w.form5.get());
     TForm6* framing = w.form6.get();
-    w.form4->setPictureFramer([framing] { return framing->exec() == QDialog::Accepted; });
-    QObject::connect(w.form4.get(), &TForm4::applyRequested, clock, &TForm1::ApplyOptions);
+    TForm4* options = w.form4.get();
+    options->setPictureFramer([framing] { return framing->exec() == QDialog::Accepted; });
+    QObject::connect(options, &TForm4::applyRequested, clock, [clock, options] { clock->ApplyOptions(options->choice()); });
     QObject::connect(w.form4.get(), &TForm4::opacityChanged, clock,
                      [clock](int alpha) { clock->ShowAtOpacity(alpha); });
 

@@ -10,6 +10,14 @@
 
 namespace vexlo {
 
+class TForm2;
+class TForm3;
+class TForm4;
+class TForm5;
+class TForm6;
+class TForm7;
+class TForm8;
+
 // The program's eight windows, each created once, in order, and kept until
 // the end; the clock window is the main window and owns the shared state.
 struct ClockWindows {

@@ -2,6 +2,8 @@
 
 #include "app/DialogWindows.h"
 
+#include "platform/WindowSystem.h"
+
 #include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
@@ -122,17 +124,12 @@ const char* const SizeLetGo = "vexloSizeLetGo";
 // Set on a dialog's native window once its state is followed.
 const char* const Followed = "vexloEnlargingFollowed";
 
-bool nativeWayland()
-{
-    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
-}
-
 } // namespace
 
 void DialogWindows::followEnlarging(QWidget& dialog)
 {
     QWindow* window = dialog.windowHandle();
-    if (!window || !nativeWayland() || window->property(Followed).toBool())
+    if (!window || !NativeWayland() || window->property(Followed).toBool())
         return;
     window->setProperty(Followed, true);
     // Qt's own title bar on Wayland offers a maximise button whatever the

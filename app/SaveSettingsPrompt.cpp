@@ -20,7 +20,7 @@ ClockSettingsRecord SettingsToSave(const ClockState& state)
 
 void ForgetUnshownPicture(ClockState& state)
 {
-    if (state.ClockSettings.FOND == 0 || !state.ClockSettings.BITMAP.isEmpty())
+    if (state.ClockSettings.FOND == FaceKind::Gradient || !state.ClockSettings.BITMAP.isEmpty())
         state.UnshownPicturePath.clear();
 }
 

@@ -3,10 +3,7 @@
 #pragma once
 
 #include "alarms/AlarmScheduler.h"
-#include "app/SchedulerTimer.h"
 #include "platform/Compositor.h"
-#include "platform/X11FramePush.h"
-#include "render/LiveFrame.h"
 #include "state/ClockState.h"
 
 #include <QWidget>
@@ -14,11 +11,8 @@
 #include <memory>
 
 class QMenu;
-class QTimer;
 class QKeyEvent;
-class QPainter;
 class QTime;
-class QSessionManager;
 
 namespace Ui {
 class TForm1;
@@ -26,25 +20,12 @@ class TForm1;
 
 namespace vexlo {
 
+class ClockShape;
+class ClockTimers;
+class FramePresenter;
 class PaintBox;
-class TForm2;
-class TForm3;
-class TForm4;
 class TForm5;
-class TForm6;
-class TForm7;
-class TForm8;
-
-// The dialogs the clock window opens; created after it, in order.
-struct ClockDialogs {
-    TForm2* form2 = nullptr;
-    TForm3* form3 = nullptr;
-    TForm4* form4 = nullptr;
-    TForm5* form5 = nullptr;
-    TForm6* form6 = nullptr;
-    TForm7* form7 = nullptr;
-    TForm8* form8 = nullptr;
-};
+struct OptionsChoice;
 
 // The round clock window: the application's main window.
 class TForm1 : public QWidget {
@@ -55,12 +36,13 @@ public:
     explicit TForm1(const QString& programDirectory, QWidget* parent = nullptr);
     ~TForm1() override;
 
-    void setDialogs(const ClockDialogs& dialogs) { dialogs_ = dialogs; }
+    // The menu the right button and the menu keys open (see ClockMenu).
+    void setMenu(QMenu* menu) { menu_ = menu; }
+    // The dialog that shows an alarm when it comes due.
+    void setAlarmNotification(TForm5* notification) { notification_ = notification; }
 
     ClockState& state() { return state_; }
-    QTimer* Timer1() const { return timer1_; }
-    SchedulerTimer* Timer2() const { return timer2_; }
-    QMenu* PopupMenu1() const { return popupMenu1_; }
+    ClockTimers& timers() const { return *timers_; }
     PaintBox* PaintBox1() const;
     bool dragging() const { return dragging_; }
 
@@ -74,7 +56,7 @@ public:
     void PixelRatioMayHaveChanged();
 
     // Rebuilds window and face from the options dialog's choices.
-    void ApplyOptions();
+    void ApplyOptions(const OptionsChoice& choice);
 
     // Asked to stop from outside (a signal, the desktop): the same close as
     // "Quitter", with its question when changes were counted.
@@ -114,60 +96,31 @@ private:
     void FormCreate(const QString& programDirectory); // the program started
     void FormClose(); // the window is closing ("Quitter")
     void FormPaint(); // the window was uncovered or repainted
-    void Timer1Timer(); // the frame timer ticked (each second)
     void Timer2Timer(); // the alarm timer ticked (every 2 s)
-    void PaintBox1Paint(QPainter& painter, const QRegion& area); // the clock needs painting
     void PaintBox1MouseDown(Qt::MouseButton button, int x, int y); // a button pressed on the clock
     void PaintBox1MouseMove(int x, int y); // the pointer moved over the clock
     void PaintBox1MouseUp(Qt::MouseButton button, int x, int y); // a button released over the clock
     void PaintBox1MouseEnter(); // the pointer came over the clock
     void PaintBox1MouseLeave(); // the pointer left the clock
-    void Alarme1Click(); // menu "Alarme"
-    void ListeClick(); // menu "Liste alarmes"
-    void Plagehoraire1Click(); // menu "Plage horaire"
-    void Listeplages1Click(); // menu "Liste plages"
-    void Options1Click(); // menu "Options"
-    void Reduire1Click(); // menu "Réduire"
-    void Quitter1Click(); // menu "Quitter"
     void AppliOnrestore(); // the minimised clock was restored
-    void buildPopupMenu();
     void showFrame(const QDateTime& now);
-    // Sends the changed area of the frame straight to the window where the
-    // window system allows; false when it must be repainted instead.
-    bool pushFrame(const QRegion& changed);
+    // The question asked on closing; throws when the file cannot be written.
+    void askToSave();
+    // Moves the window with the pointer, now at (x, y) on the disc.
+    void dragTo(int x, int y);
+    void popupMenu(const QPoint& globalPosition) const;
     // Tells screen readers the time the clock shows, once per new minute.
     void describeTime(const QTime& time);
-    void startFrameTimer();
-    void stopFrameTimer();
-    // A square window of the given side at topLeft, round over the clock's
-    // diameter, with the paint box over the disc.
-    void shapeWindow(int size, int side, const QPoint& topLeft);
-    // Without a compositor at a pixel ratio above 1 on X11, the window's
-    // region set again at device pixels.
-    void cutToDeviceDisc();
-    // The window is cut to the disc by a region rather than by alpha.
-    bool regionShaped() const { return shaping_ == WindowShaping::Region; }
-    bool fadePainted() const;
-    // The smooth disc's coverage, made again when the frame's size changes.
-    const QImage& discCoverage();
 
     std::unique_ptr<Ui::TForm1> ui;
     ClockState state_;
     AlarmScheduler alarmScheduler_{state_};
-    ClockDialogs dialogs_;
-    LiveFrame liveFrame_;
-    X11FramePush framePush_;
-    bool directPaint_ = true;
-    QTimer* timer1_;
-    SchedulerTimer* timer2_;
-    QMenu* popupMenu1_;
+    std::unique_ptr<ClockShape> shape_;
+    std::unique_ptr<FramePresenter> presenter_;
+    ClockTimers* timers_;
+    QMenu* menu_ = nullptr;
+    TForm5* notification_ = nullptr;
     bool dragging_ = false;
-    WindowShaping shaping_ = WindowShaping::Region;
-    // The opacity last asked for, painted or given to the window system.
-    qreal paintedOpacity_ = 1.0;
-    // The window's region was last set at device pixels (cutToDeviceDisc).
-    bool cutAtDevicePixels_ = false;
-    QImage discCoverage_;
     bool closing_ = false;
     // The minute of the day the accessible description names; -1 before the first.
     int describedMinuteOfDay_ = -1;

@@ -29,7 +29,7 @@ void BM_ApplyOptions(benchmark::State& s)
 {
     ClockState state = testing::makeClock(180);
     state.PictureBitmap = testing::stripedPicture(1600, 1200);
-    const OptionsChoice choice{static_cast<int>(s.range(1)), 1, QString::number(s.range(0))};
+    const OptionsChoice choice{static_cast<FaceKind>(s.range(1)), 1, QString::number(s.range(0))};
     for (auto _ : s)
         ApplyOptionsToClock(state, choice, QDate(2026, 12, 12));
 }

@@ -14,16 +14,21 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
+#include <vector>
+
 namespace {
 
 using namespace vexlo;
 
-enum FaceKind { Gradient = 0, Picture = 1 };
+// Both face kinds, as benchmark arguments.
+const std::vector<std::int64_t> FaceKinds = {static_cast<std::int64_t>(FaceKind::Gradient),
+                                             static_cast<std::int64_t>(FaceKind::Picture)};
 
 ClockState makeClock(int size, FaceKind kind)
 {
     ClockState state = testing::makeClock(size);
-    if (kind == Picture)
+    if (kind == FaceKind::Picture)
         testing::usePictureFace(state);
     return state;
 }
@@ -65,7 +70,7 @@ void BM_PaintFace(benchmark::State& s)
     for (auto _ : s)
         RepaintFace(state, today);
 }
-BENCHMARK(BM_PaintFace)->ArgsProduct({{120, 180, 360}, {Gradient, Picture}})->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PaintFace)->ArgsProduct({{120, 180, 360}, FaceKinds})->Unit(benchmark::kMicrosecond);
 
 void BM_Frame(benchmark::State& s)
 {
@@ -75,11 +80,11 @@ void BM_Frame(benchmark::State& s)
     for (auto _ : s)
         ComposeFrame(state, FrameMoment);
 }
-BENCHMARK(BM_Frame)->ArgsProduct({{120, 180, 360}, {Gradient, Picture}})->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Frame)->ArgsProduct({{120, 180, 360}, FaceKinds})->Unit(benchmark::kMicrosecond);
 
 void BM_FrameWithRanges(benchmark::State& s)
 {
-    ClockState state = makeClock(180, Gradient);
+    ClockState state = makeClock(180, FaceKind::Gradient);
     addRanges(state, static_cast<int>(s.range(0)));
     for (auto _ : s)
         ComposeFrame(state, FrameMoment);
@@ -88,7 +93,7 @@ BENCHMARK(BM_FrameWithRanges)->Arg(1)->Arg(4)->Unit(benchmark::kMicrosecond);
 
 void BM_FrameWithMarkers(benchmark::State& s)
 {
-    ClockState state = makeClock(180, Gradient);
+    ClockState state = makeClock(180, FaceKind::Gradient);
     addMarkers(state);
     for (auto _ : s)
         ComposeFrame(state, FrameMoment);
@@ -97,7 +102,7 @@ BENCHMARK(BM_FrameWithMarkers)->Unit(benchmark::kMicrosecond);
 
 void BM_FrameHandsOnly(benchmark::State& s)
 {
-    ClockState state = makeClock(static_cast<int>(s.range(0)), Gradient);
+    ClockState state = makeClock(static_cast<int>(s.range(0)), FaceKind::Gradient);
     for (auto _ : s)
         ComposeFrame(state, FrameMoment);
 }
@@ -119,6 +124,6 @@ void BM_LiveFrame(benchmark::State& s)
         odd = !odd;
     }
 }
-BENCHMARK(BM_LiveFrame)->ArgsProduct({{120, 180, 360}, {Gradient, Picture}})->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LiveFrame)->ArgsProduct({{120, 180, 360}, FaceKinds})->Unit(benchmark::kMicrosecond);
 
 } // namespace

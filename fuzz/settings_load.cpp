@@ -14,7 +14,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QString path = fuzz::writeInput(QStringLiteral("VEXLO.INI"), data, size);
     const IniFile file(path);
     const ClockSettingsRecord s = ReadClockSettings(file);
-    if (file.passes() != 1 || s.FOND < 0 || s.FOND > 1 || s.SON < 0 || s.SON > 2 || s.DATE < 0 || s.DATE > 3
+    if (file.passes() != 1 || static_cast<int>(s.FOND) < 0 || static_cast<int>(s.FOND) > 1
+        || static_cast<int>(s.SON) < 0 || static_cast<int>(s.SON) > 2 || s.DATE < 0 || s.DATE > 3
         || s.SIZE < MinimumClockSize || s.SIZE > MaximumClockSize || s.BITMAP.size() > 2047
         || HoldsLineBreak(s.BITMAP) || HoldsLineBreak(s.WAV))
         std::abort();

@@ -38,9 +38,9 @@ void ApplyOptionsToClock(ClockState& state, const OptionsChoice& choice, const Q
     state.DialGeometry = ComputeDialGeometry(settings.SIZE);
     // Back from the gradient face to the picture it still holds: the picture
     // shown must also be the one saved, or the next start would lose it.
-    if (settings.FOND == 1 && settings.BITMAP.isEmpty())
+    if (settings.FOND == FaceKind::Picture && settings.BITMAP.isEmpty())
         settings.BITMAP = state.PictureBitmapPath;
-    PrepareFaceBitmaps(state, settings.FOND == 1, true, today);
+    PrepareFaceBitmaps(state, settings.FOND == FaceKind::Picture, true, today);
 }
 
 } // namespace vexlo

@@ -2,6 +2,8 @@
 
 #pragma once
 
+#include "state/FaceKind.h"
+
 #include <QDate>
 #include <QString>
 
@@ -11,7 +13,7 @@ struct ClockState;
 
 // What the options dialog holds when the options are applied.
 struct OptionsChoice {
-    int faceKind = 0;      // 0 gradient, 1 picture
+    FaceKind faceKind = FaceKind::Gradient;
     int datePosition = 1;  // 0 none, 1 bottom, 2 top, 3 right
     QString sizeText;      // the size box's text as it stands
 };

@@ -7,13 +7,13 @@
 
 namespace vexlo {
 
-void TestAlarmSound(int soundChoice, const QString& wavPath, SoundDevice& device)
+void TestAlarmSound(SoundKind soundChoice, const QString& wavPath, SoundDevice& device)
 {
     switch (soundChoice) {
-    case SpeakerBeep:
+    case SoundKind::Bell:
         device.beep();
         return;
-    case WavFile:
+    case SoundKind::WavFile:
         if (!wavPath.isEmpty() && PathIsFile(wavPath) && !device.wavPlaying())
             device.playWav(wavPath, [] {});
         return;

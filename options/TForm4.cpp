@@ -126,7 +126,7 @@ void TForm4::FormCreate()
 {
     const ClockSettingsRecord& settings = state_.ClockSettings;
     selectFaceKind(settings.FOND);
-    SelectItem(radioGroup2_, settings.SON);
+    SelectItem(radioGroup2_, static_cast<int>(settings.SON));
     SelectItem(radioGroup3_, settings.DATE);
     showChosenSoundFile();
     state_.SettingsChangeCount = 0;
@@ -149,10 +149,10 @@ void TForm4::showChosenSoundFile()
     ui->RadioGroup2Item2->setAccessibleDescription(name);
 }
 
-void TForm4::selectFaceKind(int item)
+void TForm4::selectFaceKind(FaceKind kind)
 {
     selectingFaceKind_ = true;
-    SelectItem(radioGroup1_, item);
+    SelectItem(radioGroup1_, static_cast<int>(kind));
     selectingFaceKind_ = false;
 }
 
@@ -161,14 +161,14 @@ void TForm4::setSizeBox(int size)
     ui->SpinEdit1->setValue(size);
 }
 
-int TForm4::soundChoice() const
+SoundKind TForm4::soundChoice() const
 {
-    return SelectedItem(radioGroup2_);
+    return static_cast<SoundKind>(SelectedItem(radioGroup2_));
 }
 
 OptionsChoice TForm4::choice() const
 {
-    return {SelectedItem(radioGroup1_), SelectedItem(radioGroup3_), ui->SpinEdit1->cleanText()};
+    return {static_cast<FaceKind>(SelectedItem(radioGroup1_)), SelectedItem(radioGroup3_), ui->SpinEdit1->cleanText()};
 }
 
 void TForm4::Couleurclick(ShapeWidget* panel)
@@ -185,10 +185,10 @@ void TForm4::Couleurclick(ShapeWidget* panel)
 
 void TForm4::Button1Click()
 {
-    selectFaceKind(1);
+    selectFaceKind(FaceKind::Picture);
     const bool framed = framePicture_ && framePicture_();
     if (!framed)
-        selectFaceKind(0);
+        selectFaceKind(FaceKind::Gradient);
     CountSettingsChange(state_);
 }
 
@@ -201,7 +201,8 @@ void TForm4::RadioGroup1Click(int)
 
 void TForm4::RadioGroup2Click(int item)
 {
-    if (item == NoSound || item == SpeakerBeep)
+    const auto kind = static_cast<SoundKind>(item);
+    if (kind == SoundKind::None || kind == SoundKind::Bell)
         state_.ClockSettings.WAV.clear();
     showChosenSoundFile();
     CountSettingsChange(state_);
@@ -209,7 +210,7 @@ void TForm4::RadioGroup2Click(int item)
 
 void TForm4::Button2Click()
 {
-    TestAlarmSound(SelectedItem(radioGroup2_), state_.ClockSettings.WAV, *sound_);
+    TestAlarmSound(soundChoice(), state_.ClockSettings.WAV, *sound_);
 }
 
 void TForm4::Button3Click()
@@ -220,11 +221,11 @@ void TForm4::Button3Click()
     const QString chosen = chooseSoundFile_(
         BrowsingFolder(previous, QStandardPaths::writableLocation(QStandardPaths::MusicLocation), homeFolder()));
     if (!chosen.isEmpty()) {
-        SelectItem(radioGroup2_, WavFile);
+        SelectItem(radioGroup2_, static_cast<int>(SoundKind::WavFile));
         settings.WAV = chosen;
     }
     if (settings.WAV.isEmpty())
-        SelectItem(radioGroup2_, SpeakerBeep);
+        SelectItem(radioGroup2_, static_cast<int>(SoundKind::Bell));
     showChosenSoundFile();
     CountSettingsChange(state_);
 }
@@ -249,6 +250,7 @@ void TForm4::SpinEdit1Change()
 
 void TForm4::trckbr1Change(int position)
 {
+    state_.ChosenOpacity = position;
     emit opacityChanged(position);
 }
 

@@ -42,7 +42,8 @@ public:
     explicit TForm4(ClockState& state, QWidget* parent = nullptr);
     ~TForm4() override;
 
-    // The opacity slider, 50..255, that the clock window reads.
+    // The opacity slider, 50..255; where it stands is the state's
+    // ChosenOpacity, the clock's opacity while the pointer is away.
     QSlider* trckbr1() const;
 
     // The system choosers and the program's sound device unless replaced.
@@ -53,7 +54,7 @@ public:
 
     // Puts a diameter into the size box, which keeps it within 120..360.
     void setSizeBox(int size);
-    int soundChoice() const;
+    SoundKind soundChoice() const;
     OptionsChoice choice() const;
 
 signals:
@@ -78,7 +79,7 @@ private:
     void SpinEdit1Change(); // the "Dimension" changed
     void trckbr1Change(int position); // the opacity slider moved
     void BttesterClick(); // "Tester" pressed
-    void selectFaceKind(int item);
+    void selectFaceKind(FaceKind kind);
     void showChosenSoundFile();
     ShapeWidget* swatch(int number) const;
 

@@ -2,6 +2,7 @@
 
 #include "platform/Compositor.h"
 
+#include "platform/WindowSystem.h"
 #include "platform/X11Connection.h"
 
 #include <QCoreApplication>
@@ -78,10 +79,9 @@ int ScreenNumberOfDisplay(const QByteArray& display)
 
 WindowShaping CurrentWindowShaping()
 {
-    const QString platform = QGuiApplication::platformName();
-    if (platform.startsWith(QLatin1String("wayland")))
+    if (NativeWayland())
         return WindowShaping::AlphaPaintedFade;
-    if (platform == QLatin1String("xcb") && x11CompositorRuns())
+    if (QGuiApplication::platformName() == QLatin1String("xcb") && x11CompositorRuns())
         return WindowShaping::Alpha;
     return WindowShaping::Region;
 }

@@ -3,6 +3,8 @@
 #pragma once
 
 #include "platform/Colour.h"
+#include "state/FaceKind.h"
+#include "state/SoundKind.h"
 
 #include <QString>
 
@@ -16,13 +18,13 @@ struct ClockSettingsRecord {
     std::int32_t SIZE = 180;
     // COULEUR[1] .. COULEUR[16] are the keys COULEUR01 .. COULEUR16; [0] is unused.
     std::array<Colour, 17> COULEUR{};
-    std::int32_t FOND = 0;
+    FaceKind FOND = FaceKind::Gradient;
     QString BITMAP;
     std::int32_t POSX = 0;
     std::int32_t POSY = 0;
     std::int32_t RAYON = 8;
     QString WAV;
-    std::int32_t SON = 1;
+    SoundKind SON = SoundKind::Bell;
     std::int32_t DATE = 1;
 
     ClockSettingsRecord();

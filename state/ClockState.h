@@ -42,6 +42,9 @@ struct ClockState {
     // face and the frame are made at that many pixels for each of the
     // geometry's, so they stay sharp on high-density screens.
     qreal PixelRatio = 1.0;
+    // The opacity (50 to 255) the clock returns to when the pointer leaves
+    // it, as the options dialog's slider last set it; not kept in the file.
+    int ChosenOpacity = 255;
     QImage FaceBitmap;
     QImage FrameBitmap;
     QImage PictureBitmap;

@@ -4,6 +4,7 @@
 // of the clock window wired to both.
 
 #include "alarms/TForm5.h"
+#include "app/ClockTimers.h"
 #include "app/ClockWindows.h"
 #include "app/TForm1.h"
 #include "platform/AlarmSound.h"
@@ -149,7 +150,7 @@ TEST_F(Notification, LayoutAndCaption)
 
 TEST_F(Notification, OpensWithTheAlarmAndItsSoundThenOffersTheRepeat)
 {
-    state.ClockSettings.SON = 2;
+    state.ClockSettings.SON = SoundKind::WavFile;
     state.ClockSettings.WAV = "/son/reveil.wav";
     NotificationDriver driver([&](TForm5&) {
         EXPECT_EQ(control<QLabel>(form, "Panel1")->text(), "Alarme 7 h 05 mn dans 10 minutes");
@@ -175,7 +176,7 @@ TEST_F(Notification, OpensWithTheAlarmAndItsSoundThenOffersTheRepeat)
 
 TEST_F(Notification, RepeatDelayStopsAtItsEndsAndEveryShowingStartsAfresh)
 {
-    state.ClockSettings.SON = 1;
+    state.ClockSettings.SON = SoundKind::Bell;
     int showing = 0;
     NotificationDriver driver([&](TForm5&) {
         ++showing;
@@ -228,13 +229,13 @@ TEST_F(AlarmTimer, TickShowsTheFirstAlarmInTheTitleAndFiresDueOnesOverAMinimised
     store.add(alarmLine({now.addSecs(-60), 0, 2, "Dentiste"}));
     clock.findChild<QAction*>(QStringLiteral("Reduire1"))->trigger();
     ASSERT_TRUE(clock.isMinimized());
-    ASSERT_FALSE(clock.Timer1()->isActive());
+    ASSERT_FALSE(clock.timers().frameTimer()->isActive());
 
     bool timerOffWhileShown = false;
     bool clockRestoredFirst = false;
     NotificationDriver driver([&](TForm5& form) {
-        timerOffWhileShown = !clock.Timer2()->isActive();
-        clockRestoredFirst = !clock.isMinimized() && clock.Timer1()->isActive();
+        timerOffWhileShown = !clock.timers().schedulerTimer()->isActive();
+        clockRestoredFirst = !clock.isMinimized() && clock.timers().frameTimer()->isActive();
         EXPECT_EQ(control<QLabel>(form, "Panel2")->text(), "Dentiste");
         EXPECT_EQ(sound.beeps, 1);
     });
@@ -248,8 +249,8 @@ TEST_F(AlarmTimer, TickShowsTheFirstAlarmInTheTitleAndFiresDueOnesOverAMinimised
     EXPECT_EQ(driver.shown, 1);
     EXPECT_TRUE(timerOffWhileShown);
     EXPECT_TRUE(clockRestoredFirst);
-    EXPECT_TRUE(clock.Timer2()->isActive());
-    EXPECT_EQ(clock.Timer2()->interval(), 2000);
+    EXPECT_TRUE(clock.timers().schedulerTimer()->isActive());
+    EXPECT_EQ(clock.timers().schedulerTimer()->interval(), 2000);
     EXPECT_TRUE(storeLines(store).contains(alarmLine({now.addSecs(-60), 0, 2, "Dentiste", false})));
 }
 
@@ -262,14 +263,14 @@ TEST_F(AlarmTimer, FailingTickIsReportedOnceAndTheTimerGoesOn)
     {
         // The time fails only for the alarm tick, which runs with its timer off.
         Now::Override failing([&] {
-            if (!broken || clock.Timer2()->isActive())
+            if (!broken || clock.timers().schedulerTimer()->isActive())
                 return QDateTime::currentDateTime();
             ++reads;
             throw std::runtime_error("horloge en panne");
         });
         EXPECT_TRUE(QTest::qWaitFor([&] { return reads >= 3; }, 15000)) << "the alarm timer stopped";
         EXPECT_EQ(errors, QStringList{"horloge en panne"});
-        EXPECT_TRUE(clock.Timer2()->isActive());
+        EXPECT_TRUE(clock.timers().schedulerTimer()->isActive());
         broken = false;
         EXPECT_TRUE(QTest::qWaitFor([&] { return clock.windowTitle() == "Quarn"; }, 10000));
     }

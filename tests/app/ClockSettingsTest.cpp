@@ -59,10 +59,10 @@ TEST_F(SettingsFile, MissingFileGivesTheDefaults)
     EXPECT_EQ(s.SIZE, 180);
     EXPECT_EQ(s.COULEUR[3], 0xD0A040);
     EXPECT_EQ(s.COULEUR[8], static_cast<Colour>(0xFF000000));
-    EXPECT_EQ(s.FOND, 0);
+    EXPECT_EQ(s.FOND, FaceKind::Gradient);
     EXPECT_TRUE(s.BITMAP.isEmpty());
     EXPECT_EQ(s.RAYON, 8);
-    EXPECT_EQ(s.SON, 1);
+    EXPECT_EQ(s.SON, SoundKind::Bell);
     EXPECT_EQ(s.DATE, 1);
     EXPECT_FALSE(QFile::exists(path()));
 }
@@ -73,8 +73,8 @@ TEST_F(SettingsFile, ValuesAreReadClampedOrDefaulted)
           "couleur02=-1\nbitmap=/images/chat.jpg\nposx=-12\nRAYON=0x20\nWAV=/sons/a b.wav\n");
     const ClockSettingsRecord s = LoadClockSettings(path());
     EXPECT_EQ(s.SIZE, 250);
-    EXPECT_EQ(s.FOND, 1);
-    EXPECT_EQ(s.SON, 0);
+    EXPECT_EQ(s.FOND, FaceKind::Picture);
+    EXPECT_EQ(s.SON, SoundKind::None);
     EXPECT_EQ(s.DATE, 3);
     EXPECT_EQ(s.COULEUR[8], static_cast<Colour>(0xFF000000));
     EXPECT_EQ(s.COULEUR[5], DefaultColour(5));
@@ -156,7 +156,7 @@ protected:
 
 TEST_F(SavePrompt, APictureNotShownAtStartIsSavedUntilAnotherFaceOrPictureIsChosen)
 {
-    state.ClockSettings.FOND = 1;
+    state.ClockSettings.FOND = FaceKind::Picture;
     state.UnshownPicturePath = QStringLiteral("/media/clé/photo.jpg");
     EXPECT_EQ(SettingsToSave(state).BITMAP, state.UnshownPicturePath);
     // Options applied with the picture face still chosen and no new picture.
@@ -168,13 +168,13 @@ TEST_F(SavePrompt, APictureNotShownAtStartIsSavedUntilAnotherFaceOrPictureIsChos
     EXPECT_EQ(LoadClockSettings(path()).BITMAP, QStringLiteral("/media/clé/photo.jpg"));
 
     ClockState picked;
-    picked.ClockSettings.FOND = 1;
+    picked.ClockSettings.FOND = FaceKind::Picture;
     picked.UnshownPicturePath = state.UnshownPicturePath;
     picked.ClockSettings.BITMAP = QStringLiteral("/images/autre.jpg");
     ForgetUnshownPicture(picked);
     EXPECT_TRUE(picked.UnshownPicturePath.isEmpty());
 
-    state.ClockSettings.FOND = 0;
+    state.ClockSettings.FOND = FaceKind::Gradient;
     ForgetUnshownPicture(state);
     EXPECT_TRUE(SettingsToSave(state).BITMAP.isEmpty());
 }

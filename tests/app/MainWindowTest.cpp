@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 
+#include "app/ClockMenu.h"
 #include "app/ClockSettings.h"
+#include "app/ClockTimers.h"
 #include "app/TForm1.h"
 #include "app/TickDelay.h"
 #include "options/TForm4.h"
@@ -46,6 +48,7 @@ protected:
     QTemporaryDir dir;
     std::unique_ptr<TForm1> form;
     std::unique_ptr<TForm4> options;
+    ClockMenu* clockMenu = nullptr;
     QStringList errors;
     int questions = 0;
     bool answerYes = false;
@@ -81,7 +84,8 @@ protected:
         options = std::make_unique<TForm4>(form->state());
         ClockDialogs dialogs;
         dialogs.form4 = options.get();
-        form->setDialogs(dialogs);
+        // Owned by the clock window.
+        clockMenu = new ClockMenu(*form, dialogs);
         form->show();
     }
 
@@ -101,7 +105,7 @@ protected:
     }
 
     // Runs the frame timer's tick now, whatever its time to go.
-    void tick() const { ASSERT_TRUE(QMetaObject::invokeMethod(form->Timer1(), "timeout")); }
+    void tick() const { ASSERT_TRUE(QMetaObject::invokeMethod(form->timers().frameTimer(), "timeout")); }
 
     // The frame timer, started at the given moment, fires in the first 20 ms
     // of the next second.
@@ -132,10 +136,10 @@ TEST_F(MainWindow, StartsRoundNearTheLowerRightCornerWithBothTimers)
     EXPECT_EQ(form->PaintBox1()->geometry(), QRect(0, 0, 180, 180));
     EXPECT_TRUE(form->windowFlags() & Qt::FramelessWindowHint);
     EXPECT_EQ(form->windowTitle(), ApplicationTitle());
-    EXPECT_TRUE(form->Timer1()->isActive());
-    EXPECT_LE(form->Timer1()->interval(), 1000 + TickLatenessMs);
-    EXPECT_TRUE(form->Timer2()->isActive());
-    EXPECT_EQ(form->Timer2()->interval(), 2000);
+    EXPECT_TRUE(form->timers().frameTimer()->isActive());
+    EXPECT_LE(form->timers().frameTimer()->interval(), 1000 + TickLatenessMs);
+    EXPECT_TRUE(form->timers().schedulerTimer()->isActive());
+    EXPECT_EQ(form->timers().schedulerTimer()->interval(), 2000);
     EXPECT_EQ(form->state().SettingsChangeCount, 0);
     EXPECT_EQ(form->state().FaceBitmap.size(), QSize(180, 180));
     EXPECT_TRUE(errors.isEmpty());
@@ -158,15 +162,15 @@ TEST_F(MainWindow, PopupMenuHoldsTheCommandsInOrder)
 {
     open();
     QStringList captions;
-    for (QAction* action : form->PopupMenu1()->actions())
+    for (QAction* action : clockMenu->menu()->actions())
         captions << (action->isSeparator() ? QStringLiteral("-") : action->text());
     EXPECT_EQ(captions, (QStringList{"Alarme", "Liste alarmes", "-", "Plage horaire", "Liste plages", "-",
                                      "Options", "-", QStringLiteral("Réduire"), "Quitter"}));
     const QPoint at(90, 90);
     QContextMenuEvent event(QContextMenuEvent::Mouse, at, form->PaintBox1()->mapToGlobal(at));
     QApplication::sendEvent(form->PaintBox1(), &event);
-    EXPECT_TRUE(form->PopupMenu1()->isVisible());
-    form->PopupMenu1()->close();
+    EXPECT_TRUE(clockMenu->menu()->isVisible());
+    clockMenu->menu()->close();
 }
 
 TEST_F(MainWindow, ShiftF10AndTheMenuKeyOpenTheMenuAtTheClockWithNothingHighlighted)
@@ -175,7 +179,7 @@ TEST_F(MainWindow, ShiftF10AndTheMenuKeyOpenTheMenuAtTheClockWithNothingHighligh
     form->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
     EXPECT_EQ(QApplication::focusWidget(), form.get()) << "the clock did not take the focus";
-    QMenu* menu = form->PopupMenu1();
+    QMenu* menu = clockMenu->menu();
     QSignalSpy alarme(menu->actions().first(), &QAction::triggered);
     const std::pair<Qt::Key, Qt::KeyboardModifiers> keys[] = {{Qt::Key_F10, Qt::ShiftModifier},
                                                               {Qt::Key_Menu, Qt::NoModifier}};
@@ -224,14 +228,14 @@ TEST_F(MainWindow, LeftDragMovesTheClockWithTheFrameTimerStopped)
     const QPoint start = form->pos();
     mouse(QEvent::MouseButtonPress, Qt::LeftButton, {50, 50});
     EXPECT_TRUE(form->dragging());
-    EXPECT_FALSE(form->Timer1()->isActive());
-    EXPECT_TRUE(form->Timer2()->isActive());
+    EXPECT_FALSE(form->timers().frameTimer()->isActive());
+    EXPECT_TRUE(form->timers().schedulerTimer()->isActive());
     mouse(QEvent::MouseMove, Qt::LeftButton, {60, 45});
     EXPECT_EQ(form->pos(), start + QPoint(10, -5));
     mouse(QEvent::MouseButtonRelease, Qt::LeftButton, {53, 50});
     EXPECT_EQ(form->pos(), start + QPoint(13, -5));
     EXPECT_FALSE(form->dragging());
-    EXPECT_TRUE(form->Timer1()->isActive());
+    EXPECT_TRUE(form->timers().frameTimer()->isActive());
 }
 
 TEST_F(MainWindow, OtherButtonsNeitherDragNorStopTheClock)
@@ -242,7 +246,7 @@ TEST_F(MainWindow, OtherButtonsNeitherDragNorStopTheClock)
     mouse(QEvent::MouseMove, Qt::RightButton, {70, 70});
     mouse(QEvent::MouseButtonRelease, Qt::RightButton, {70, 70});
     EXPECT_FALSE(form->dragging());
-    EXPECT_TRUE(form->Timer1()->isActive());
+    EXPECT_TRUE(form->timers().frameTimer()->isActive());
     EXPECT_EQ(form->pos(), start);
 }
 
@@ -279,7 +283,7 @@ TEST_F(MainWindow, FirstFrameIsComposedBeforeTheWindowIsShown)
     form = std::make_unique<TForm1>(dir.path());
     ASSERT_FALSE(form->isVisible());
     EXPECT_EQ(form->state().FrameBitmap, expectedFrame(start));
-    expectNextTickJustAfterTheSecond(start, form->Timer1());
+    expectNextTickJustAfterTheSecond(start, form->timers().frameTimer());
     form->show();
     EXPECT_EQ(shown(), expectedFrame(start));
 }
@@ -303,7 +307,7 @@ TEST_F(MainWindow, EachTickShowsTheCurrentSecondAndWaitsForTheNextOneThroughCloc
         clock = at;
         tick();
         EXPECT_EQ(form->state().FrameBitmap, expectedFrame(at));
-        expectNextTickJustAfterTheSecond(at, form->Timer1());
+        expectNextTickJustAfterTheSecond(at, form->timers().frameTimer());
         QCoreApplication::processEvents();
         EXPECT_EQ(shown(), expectedFrame(at));
     }
@@ -332,7 +336,7 @@ TEST_F(MainWindow, RestartsOfTheFrameTimerKeepItOnTheSecond)
         {"restore", [&] {
              form->findChild<QAction*>(QStringLiteral("Reduire1"))->trigger();
              form->showNormal();
-             QTRY_VERIFY_WITH_TIMEOUT(form->Timer1()->isActive(), 5000);
+             QTRY_VERIFY_WITH_TIMEOUT(form->timers().frameTimer()->isActive(), 5000);
          },
          true},
     };
@@ -342,7 +346,7 @@ TEST_F(MainWindow, RestartsOfTheFrameTimerKeepItOnTheSecond)
         SCOPED_TRACE(r.what);
         clock = QDateTime(QDate(2026, 12, 12), QTime(10, ++minute, 31, msec += 211));
         r.run();
-        expectNextTickJustAfterTheSecond(clock, form->Timer1());
+        expectNextTickJustAfterTheSecond(clock, form->timers().frameTimer());
         if (r.showsTheTimeAtOnce) {
             EXPECT_EQ(form->state().FrameBitmap, expectedFrame(clock));
         }
@@ -354,7 +358,7 @@ TEST_F(MainWindow, FaceChangedShowsTheNewFaceAtOnce)
     const QDateTime at(QDate(2026, 12, 12), QTime(16, 20, 40, 500));
     const Now::Override now(at);
     open();
-    form->Timer1()->stop(); // as while the options dialog is open
+    form->timers().frameTimer()->stop(); // as while the options dialog is open
     ClockState& state = form->state();
     state.ClockSettings.COULEUR[4] = 0x2080F0;
     state.ClockSettings.DATE = 2;
@@ -402,8 +406,8 @@ TEST_F(MainWindow, QuittingWithoutChangesWritesNothing)
     EXPECT_TRUE(form->close());
     EXPECT_EQ(questions, 0);
     EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("VEXLO.INI"))));
-    EXPECT_FALSE(form->Timer1()->isActive());
-    EXPECT_FALSE(form->Timer2()->isActive());
+    EXPECT_FALSE(form->timers().frameTimer()->isActive());
+    EXPECT_FALSE(form->timers().schedulerTimer()->isActive());
 }
 
 TEST_F(MainWindow, QuittingAfterChangesAsksAndSavesOnYes)
@@ -428,8 +432,8 @@ TEST_F(MainWindow, FailedSaveShowsTheErrorAndKeepsTheClockRunning)
     // A folder is not a settings file the save may replace.
     ASSERT_EQ(errors.size(), 1);
     EXPECT_TRUE(errors.front().startsWith(QStringLiteral("Le fichier de paramètres ") + dir.filePath(QStringLiteral("VEXLO.INI"))));
-    EXPECT_TRUE(form->Timer1()->isActive());
-    EXPECT_TRUE(form->Timer2()->isActive());
+    EXPECT_TRUE(form->timers().frameTimer()->isActive());
+    EXPECT_TRUE(form->timers().schedulerTimer()->isActive());
     // A later close asks again.
     answerYes = false;
     EXPECT_TRUE(form->close());
@@ -516,10 +520,10 @@ TEST_F(MainWindow, MinimisingStopsTheFrameAndRestoringStartsIt)
 {
     open();
     form->findChild<QAction*>(QStringLiteral("Reduire1"))->trigger();
-    EXPECT_FALSE(form->Timer1()->isActive());
-    EXPECT_TRUE(form->Timer2()->isActive());
+    EXPECT_FALSE(form->timers().frameTimer()->isActive());
+    EXPECT_TRUE(form->timers().schedulerTimer()->isActive());
     form->showNormal();
-    QTRY_VERIFY_WITH_TIMEOUT(form->Timer1()->isActive(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(form->timers().frameTimer()->isActive(), 5000);
 }
 
 } // namespace

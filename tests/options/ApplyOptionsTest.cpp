@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 
 #include "app/ClockPlacement.h"
+#include "app/ClockTimers.h"
 #include "app/ClockWindows.h"
 #include "options/ApplyOptions.h"
 #include "options/TForm4.h"
@@ -106,8 +107,8 @@ protected:
         bool ran = false;
         QTimer::singleShot(0, &options(), [&] {
             EXPECT_TRUE(options().isVisible());
-            EXPECT_FALSE(clock().Timer1()->isActive());
-            EXPECT_FALSE(clock().Timer2()->isActive());
+            EXPECT_FALSE(clock().timers().frameTimer()->isActive());
+            EXPECT_FALSE(clock().timers().schedulerTimer()->isActive());
             whileOpen();
             ran = true;
             click("BitBtn1");
@@ -115,8 +116,8 @@ protected:
         clock().findChild<QAction*>(QStringLiteral("Options1"))->trigger();
         EXPECT_TRUE(ran);
         EXPECT_FALSE(options().isVisible());
-        EXPECT_TRUE(clock().Timer1()->isActive());
-        EXPECT_TRUE(clock().Timer2()->isActive());
+        EXPECT_TRUE(clock().timers().frameTimer()->isActive());
+        EXPECT_TRUE(clock().timers().schedulerTimer()->isActive());
     }
 
     void typeSize(const QString& text) const
@@ -187,12 +188,12 @@ TEST_F(ApplyOptions, TheGradientFaceForgetsThePictureAndThePictureFaceTakesBackT
     useOptions([&] { click("RadioGroup1Item0"); });
     EXPECT_TRUE(state().ClockSettings.BITMAP.isEmpty());
     EXPECT_TRUE(state().FacePaletteAttached);
-    EXPECT_EQ(state().ClockSettings.FOND, 0);
+    EXPECT_EQ(state().ClockSettings.FOND, FaceKind::Gradient);
 
     // Without the picture button the face shows the picture still held, and
     // the settings name it again, so saving keeps the face the user sees.
     useOptions([&] { click("RadioGroup1Item1"); });
-    EXPECT_EQ(state().ClockSettings.FOND, 1);
+    EXPECT_EQ(state().ClockSettings.FOND, FaceKind::Picture);
     EXPECT_FALSE(state().FacePaletteAttached);
     EXPECT_EQ(state().ClockSettings.BITMAP, QStringLiteral("/pictures/stripes.bmp"));
     ClockState expected = testing::makeClock(180);
@@ -225,10 +226,10 @@ TEST_F(ApplyOptions, TheDateAndTheColoursReachTheFaceAndTheSoundIsTakenOverAtThe
         click("Panel03");
         click("RadioGroup2Item0");
         click("Bttester");
-        EXPECT_EQ(state().ClockSettings.SON, 2);
+        EXPECT_EQ(state().ClockSettings.SON, SoundKind::WavFile);
         EXPECT_EQ(state().ClockSettings.DATE, 2);
     });
-    EXPECT_EQ(state().ClockSettings.SON, 0);
+    EXPECT_EQ(state().ClockSettings.SON, SoundKind::None);
     EXPECT_TRUE(state().ClockSettings.WAV.isEmpty());
     EXPECT_EQ(state().ClockSettings.COULEUR[3], rgbColour(0, 0, 255));
 

@@ -119,7 +119,7 @@ TEST_F(OptionsDialog, CountsExactlyTheChangesThatShouldBeOfferedForSaving)
          [](OptionsDialog& t) { t.click(QStringLiteral("Button3")); }, 1},
         {"the open-sound button cancelled while a WAV file is chosen",
          [](OptionsDialog& t) {
-             t.state.ClockSettings.SON = WavFile;
+             t.state.ClockSettings.SON = SoundKind::WavFile;
              t.state.ClockSettings.WAV = QStringLiteral("/sounds/gong.wav");
          },
          [](OptionsDialog& t) { t.click(QStringLiteral("Button3")); }, 2},
@@ -150,8 +150,8 @@ TEST_F(OptionsDialog, CountsExactlyTheChangesThatShouldBeOfferedForSaving)
 
 TEST_F(OptionsDialog, CreationShowsTheStoredChoicesAndForgetsTheWavFileWhenNoSoundIsChosen)
 {
-    state.ClockSettings.FOND = 1;
-    state.ClockSettings.SON = NoSound;
+    state.ClockSettings.FOND = FaceKind::Picture;
+    state.ClockSettings.SON = SoundKind::None;
     state.ClockSettings.DATE = 2;
     state.ClockSettings.WAV = QStringLiteral("/sounds/gong.wav");
     state.SettingsChangeCount = 5;
@@ -212,10 +212,10 @@ TEST_F(OptionsDialog, ThePictureButtonChoosesThePictureFaceOnlyWhenFramingEndsWi
     framingAnswer = true;
     click(QStringLiteral("Button1"));
     EXPECT_EQ(framings, 1);
-    EXPECT_EQ(dialog->choice().faceKind, 1);
+    EXPECT_EQ(dialog->choice().faceKind, FaceKind::Picture);
     framingAnswer = false;
     click(QStringLiteral("Button1"));
-    EXPECT_EQ(dialog->choice().faceKind, 0);
+    EXPECT_EQ(dialog->choice().faceKind, FaceKind::Gradient);
 }
 
 TEST_F(OptionsDialog, TheSoundChoiceKeepsOrForgetsTheWavFile)
@@ -258,7 +258,7 @@ TEST_F(OptionsDialog, TheSoundChoiceKeepsOrForgetsTheWavFile)
 
 TEST_F(OptionsDialog, TheWavChoiceNamesTheChosenFileInItsHint)
 {
-    state.ClockSettings.SON = WavFile;
+    state.ClockSettings.SON = SoundKind::WavFile;
     state.ClockSettings.WAV = QStringLiteral("/sons/réveil du matin.wav");
     create();
     const auto hint = [this] { return control(QStringLiteral("RadioGroup2Item2"))->toolTip(); };
@@ -318,20 +318,20 @@ TEST(SoundTest, TheWavFilePlaysOnlyWhenItExistsAndNothingElsePlaysAMissingOneIsS
     const QString storedFolder = TextFromBytes(folderBytes), storedFile = TextFromBytes(fileBytes);
     struct Case {
         const char* what;
-        int son;
+        SoundKind son;
         QString wav;
         QStringList played;
         int beeps;
     };
     const Case cases[] = {
-        {"an existing file", WavFile, present, {present}, 0},
-        {"a missing file", WavFile, dir.filePath(QStringLiteral("gone.wav")), {}, 0},
-        {"a folder", WavFile, dir.path(), {}, 0},
-        {"a file in a folder named in another code page", WavFile, storedFile, {storedFile}, 0},
-        {"a folder named in another code page", WavFile, storedFolder, {}, 0},
-        {"no file", WavFile, QString(), {}, 0},
-        {"the bell", SpeakerBeep, present, {}, 1},
-        {"no sound", NoSound, present, {}, 0},
+        {"an existing file", SoundKind::WavFile, present, {present}, 0},
+        {"a missing file", SoundKind::WavFile, dir.filePath(QStringLiteral("gone.wav")), {}, 0},
+        {"a folder", SoundKind::WavFile, dir.path(), {}, 0},
+        {"a file in a folder named in another code page", SoundKind::WavFile, storedFile, {storedFile}, 0},
+        {"a folder named in another code page", SoundKind::WavFile, storedFolder, {}, 0},
+        {"no file", SoundKind::WavFile, QString(), {}, 0},
+        {"the bell", SoundKind::Bell, present, {}, 1},
+        {"no sound", SoundKind::None, present, {}, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -342,8 +342,8 @@ TEST(SoundTest, TheWavFilePlaysOnlyWhenItExistsAndNothingElsePlaysAMissingOneIsS
     }
 
     testing::RecordingSoundDevice device;
-    TestAlarmSound(WavFile, present, device);
-    TestAlarmSound(WavFile, present, device);
+    TestAlarmSound(SoundKind::WavFile, present, device);
+    TestAlarmSound(SoundKind::WavFile, present, device);
     EXPECT_EQ(device.wavs.size(), 1) << "a request while the file plays is dropped";
     device.fail();
     EXPECT_EQ(device.beeps, 0) << "a file that cannot be played sounds nothing";

@@ -195,7 +195,7 @@ TEST(GradientFace, PictureKindWithoutAPathPaintsTheGradientOverThePicture)
 {
     ClockState state = makeClock(180);
     state.PictureBitmap = stripedPicture();
-    state.ClockSettings.FOND = 1;
+    state.ClockSettings.FOND = FaceKind::Picture;
     PrepareFaceBitmaps(state, true, true, QDate(2026, 12, 12));
     // The rings take the palette's shades although no palette is attached.
     EXPECT_FALSE(state.FacePaletteAttached);

@@ -45,7 +45,7 @@ inline void usePictureFace(ClockState& state, const QDate& today = QDate(2026, 1
 {
     state.PictureBitmap = stripedPicture();
     state.ClockSettings.BITMAP = QStringLiteral("/pictures/stripes.bmp");
-    state.ClockSettings.FOND = 1;
+    state.ClockSettings.FOND = FaceKind::Picture;
     PrepareFaceBitmaps(state, true, false, today);
 }
 

@@ -1,0 +1,101 @@
+// SPDX-License-Identifier: MIT
+
+#include "app/FramePresenter.h"
+
+#include "app/ClockShape.h"
+#include "platform/PaintBands.h"
+#include "state/ClockState.h"
+
+#include <QPainter>
+#include <QRegion>
+#include <QWidget>
+#include <QWindow>
+
+namespace vexlo {
+
+FramePresenter::FramePresenter(QWidget& window, QWidget& disc, ClockState& state, ClockShape& shape)
+    : window_(window), disc_(disc), state_(state), shape_(shape)
+{
+    // The toolkit paints every frame when this is "0": a way round a server
+    // that shows pushed frames wrongly, and the measure of what pushing saves.
+    directPaint_ = qEnvironmentVariable("VEXLO_DIRECT_PAINT") != QLatin1String("0");
+}
+
+void FramePresenter::facePainted(const QDate& today)
+{
+    liveFrame_.FacePainted(state_, today);
+}
+
+void FramePresenter::faceChanged()
+{
+    liveFrame_.FaceChanged();
+}
+
+void FramePresenter::present(const QDateTime& now)
+{
+    const QRegion changed = liveFrame_.Compose(state_, now);
+    if (changed.isEmpty())
+        return;
+    // Painted at once rather than posted: no second wake-up of the event loop
+    // for each tick.
+    if (!push(changed))
+        disc_.repaint(changed);
+}
+
+bool FramePresenter::push(const QRegion& changed)
+{
+    // A window cut to the disc by its region shows the frame's own pixels.
+    // On X11 the changed ones go straight to the server, which costs far
+    // less each second than the toolkit's repaint: its backing store, its
+    // copy of that on the server, then a copy from there to the window.
+    if (!directPaint_ || !shape_.regionShaped())
+        return false;
+    const QWindow* window = window_.windowHandle();
+    if (!window || !window->isExposed())
+        return false;
+    const qreal ratio = state_.FrameBitmap.devicePixelRatio();
+    const int scale = qRound(ratio);
+    if (scale < 1 || !qFuzzyCompare(ratio, qreal(scale)) || !qFuzzyCompare(ratio, state_.PixelRatio))
+        return false;
+    // The frame is drawn straight into memory the server reads from, once
+    // moved there (again after each new face or size).
+    if (!framePush_.Shared(state_.FrameBitmap))
+        framePush_.Share(state_.FrameBitmap);
+    const QImage& frame = state_.FrameBitmap;
+    QList<QRect> pixels;
+    pixels.reserve(changed.rectCount());
+    for (const QRect& r : changed)
+        pixels.append(QRect(r.topLeft() * scale, r.size() * scale));
+    return framePush_.Push(window_.winId(), frame, pixels, disc_.mapTo(&window_, QPoint()) * scale);
+}
+
+void FramePresenter::paint(QPainter& painter, const QRegion& area)
+{
+    const QImage& frame = state_.FrameBitmap;
+    const qreal ratio = frame.devicePixelRatio();
+    auto pixels = [ratio](const QRect& r) {
+        return QRectF(r.x() * ratio, r.y() * ratio, r.width() * ratio, r.height() * ratio);
+    };
+    const QList<QRect> bands = PaintBands(area, ratio);
+    if (shape_.regionShaped()) {
+        // One plain copy per rectangle keeps the image drawing on its fast path.
+        for (const QRect& r : bands)
+            if (ratio == 1.0)
+                painter.drawImage(r.topLeft(), frame, r);
+            else
+                painter.drawImage(QRectF(r), frame, pixels(r));
+        return;
+    }
+    // Per-pixel alpha: the frame, then cut to the disc with a soft edge; the
+    // window starts each paint transparent, so the corners show what lies behind.
+    const QImage& coverage = shape_.discCoverage(frame);
+    painter.setOpacity(shape_.paintedOpacity());
+    for (const QRect& r : bands)
+        painter.drawImage(QRectF(r), frame, pixels(r));
+    painter.setOpacity(1.0);
+    painter.setCompositionMode(QPainter::CompositionMode_DestinationIn);
+    for (const QRect& r : bands)
+        painter.drawImage(QRectF(r), coverage, pixels(r));
+}
+
+} // namespace vexlo
