@@ -6,22 +6,24 @@
 #include "alarms/TForm3.h"
 #include "alarms/WindowAlarmNotification.h"
 #include "app/ClockPlacement.h"
-#include "app/ClockSettings.h"
-#include "app/ClockStartup.h"
+#include "state/ClockSettings.h"
+#include "render/ClockStartup.h"
 #include "app/SaveSettingsPrompt.h"
-#include "app/SettingsLocation.h"
+#include "state/SettingsLocation.h"
 #include "app/TickDelay.h"
 #include "options/ApplyOptions.h"
 #include "options/TForm4.h"
-#include "platform/AccessibleRole.h"
-#include "platform/Canvas.h"
-#include "platform/ErrorReportingApplication.h"
-#include "platform/MessageBoxes.h"
-#include "platform/Now.h"
-#include "platform/PaintBands.h"
-#include "platform/PaintBox.h"
-#include "platform/TimeText.h"
-#include "platform/X11WindowShape.h"
+#include "platform/widgets/AccessibleRole.h"
+#include "platform/paint/Canvas.h"
+#include "platform/paint/DiscRegions.h"
+#include "platform/widgets/ErrorReportingApplication.h"
+#include "platform/widgets/MessageBoxes.h"
+#include "platform/time/Now.h"
+#include "platform/paint/PaintBands.h"
+#include "platform/widgets/PaintBox.h"
+#include "platform/time/TimeText.h"
+#include "platform/desktop/WindowSystem.h"
+#include "platform/desktop/X11WindowShape.h"
 #include "render/FacePainter.h"
 #include "ranges/RangeCommands.h"
 #include "ranges/TForm7.h"
@@ -90,7 +92,7 @@ TForm1::TForm1(const QString& programDirectory, QWidget* parent)
     // Where a window system can blend windows, the window gets an alpha
     // channel from the start, so a compositor starting later only changes how
     // the disc is painted; without one the alpha is never seen.
-    const bool alphaCapable = nativeWayland() || QGuiApplication::platformName() == QLatin1String("xcb");
+    const bool alphaCapable = nativeWayland() || RunsOnX11();
     if (alphaCapable)
         setAttribute(Qt::WA_TranslucentBackground);
     setAutoFillBackground(!alphaCapable);
@@ -159,17 +161,18 @@ void TForm1::buildPopupMenu()
 
 void TForm1::FormCreate(const QString& programDirectory)
 {
-    PrepareClockState(state_, SettingsLocationFor(programDirectory, UserSettingsFolder()));
+    const QDate today = Now::current().date();
+    ClockStartup startup = StartupFromSettingsFile(SettingsLocationFor(programDirectory, UserSettingsFolder()));
+    startup.pixelRatio = devicePixelRatioF();
+    startup.today = today;
+    startup.report = [this](const QString& text) { ShowMessage(text, this); };
+    PrepareClock(state_, startup);
     dragging_ = false;
-    state_.PixelRatio = devicePixelRatioF();
 
     const int size = state_.ClockSettings.SIZE;
     const int side = size + 4;
     // Panels excluded: the clock must not start under one.
     shapeWindow(size, side, StartPlace(QGuiApplication::primaryScreen()->availableGeometry(), side));
-
-    const QDate today = Now::current().date();
-    PrepareClockFace(state_, [this](const QString& text) { ShowMessage(text, this); }, today);
     liveFrame_.FacePainted(state_, today);
 
     // The window shows the current second from the moment it appears.
@@ -204,7 +207,7 @@ void TForm1::cutToDeviceDisc()
     // ratio), where Qt would not send its unchanged region again.
     const qreal ratio = devicePixelRatioF();
     if (!regionShaped() || (ratio == 1.0 && !cutAtDevicePixels_) || !testAttribute(Qt::WA_WState_Created)
-        || QGuiApplication::platformName() != QLatin1String("xcb"))
+        || !RunsOnX11())
         return;
     cutAtDevicePixels_ = SetX11WindowShape(winId(), DeviceDiscRegion(state_.ClockSettings.SIZE, ratio));
 }

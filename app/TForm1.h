@@ -4,8 +4,8 @@
 
 #include "alarms/AlarmScheduler.h"
 #include "app/SchedulerTimer.h"
-#include "platform/Compositor.h"
-#include "platform/X11FramePush.h"
+#include "platform/desktop/CompositorWatch.h"
+#include "platform/desktop/X11FramePush.h"
 #include "render/LiveFrame.h"
 #include "state/ClockState.h"
 
