@@ -2,7 +2,7 @@
 
 #pragma once
 
-#include "platform/Colour.h"
+#include "platform/paint/Colour.h"
 
 #include <QDateTime>
 #include <QLocale>

@@ -2,7 +2,7 @@
 
 #include "alarms/AlarmRowDelegate.h"
 
-#include "platform/Canvas.h"
+#include "platform/paint/Canvas.h"
 
 #include <QApplication>
 #include <QPainter>

@@ -2,8 +2,8 @@
 
 #include "alarms/AlarmRowPainter.h"
 
-#include "platform/Canvas.h"
-#include "platform/TextLength.h"
+#include "platform/paint/Canvas.h"
+#include "state/TextLength.h"
 #include "state/Talarm.h"
 
 namespace vexlo {

@@ -2,8 +2,8 @@
 
 #include "alarms/AlarmRowWords.h"
 
-#include "platform/ColourShapes.h"
-#include "platform/TimeText.h"
+#include "platform/widgets/ColourShapes.h"
+#include "platform/time/TimeText.h"
 #include "state/Talarm.h"
 
 #include <QDate>

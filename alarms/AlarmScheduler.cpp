@@ -3,8 +3,8 @@
 #include "alarms/AlarmScheduler.h"
 
 #include "alarms/AlarmTexts.h"
-#include "platform/Now.h"
-#include "platform/WallClock.h"
+#include "platform/time/Now.h"
+#include "platform/time/WallClock.h"
 #include "state/AlarmStore.h"
 #include "state/ClockState.h"
 #include "state/Talarm.h"

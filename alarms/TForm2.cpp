@@ -3,13 +3,14 @@
 #include "alarms/TForm2.h"
 
 #include "alarms/AlarmEditing.h"
-#include "platform/ColourShapes.h"
-#include "platform/MessageBoxes.h"
-#include "platform/Now.h"
-#include "platform/ShapeWidget.h"
-#include "platform/SpinButton.h"
-#include "platform/TextLength.h"
-#include "platform/TimeText.h"
+#include "platform/widgets/ColourShapes.h"
+#include "platform/widgets/MessageBoxes.h"
+#include "platform/time/Now.h"
+#include "platform/widgets/ShapeWidget.h"
+#include "platform/widgets/SpinButton.h"
+#include "platform/widgets/StandardIcon.h"
+#include "state/TextLength.h"
+#include "platform/time/TimeText.h"
 #include "state/AlarmStore.h"
 #include "state/ClockState.h"
 #include "state/Talarm.h"
@@ -29,12 +30,19 @@ TForm2::TForm2(ClockState& state, QWidget* parent)
     ui->setupUi(this);
     setFixedSize(size());
 
-    connect(ui->SpinH, &SpinButton::upClick, this, &TForm2::SpinHUpClick);
-    connect(ui->SpinH, &SpinButton::downClick, this, &TForm2::SpinHDownClick);
-    connect(ui->SpinMN, &SpinButton::upClick, this, &TForm2::SpinMNUpClick);
-    connect(ui->SpinMN, &SpinButton::downClick, this, &TForm2::SpinMNDownClick);
-    connect(ui->SpinButton3, &SpinButton::upClick, this, &TForm2::SpinButton3UpClick);
-    connect(ui->SpinButton3, &SpinButton::downClick, this, &TForm2::SpinButton3DownClick);
+    // Each pair of arrows steps one field of the alarm being edited and shows
+    // the box that field is written in.
+    struct Arrows {
+        SpinButton* spin;
+        void (*step)(Talarm&, int direction);
+        void (TForm2::*show)();
+    };
+    for (const Arrows& a : {Arrows{ui->SpinH, StepAlarmHour, &TForm2::ShowAlarmTime},
+                            Arrows{ui->SpinMN, StepAlarmMinute, &TForm2::ShowAlarmTime},
+                            Arrows{ui->SpinButton3, StepAlarmWarning, &TForm2::ShowWarning}}) {
+        connect(a.spin, &SpinButton::upClick, this, [this, a] { stepField(a.step, +1, a.show); });
+        connect(a.spin, &SpinButton::downClick, this, [this, a] { stepField(a.step, -1, a.show); });
+    }
     // The time box steps the hour and the minute arrows step the minute, so
     // each of the two reaches the keyboard as a field of its own.
     ui->SpinH->stepWithKeysOf(ui->Edit1);
@@ -48,8 +56,8 @@ TForm2::TForm2(ClockState& state, QWidget* parent)
     shapes_ = {ui->Shape1, ui->Shape2, ui->Shape3, ui->Shape4, ui->Shape5, ui->Shape6, ui->Shape7, ui->Shape8};
     SetUpColourShapes(shapes_, AlarmCodeColour, this, [this](ShapeWidget* shape) { Shape1MouseDown(shape); });
 
-    ui->BitBtn4->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
-    ui->BitBtn5->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
+    ui->BitBtn4->setIcon(StandardIconWhenDrawn(QStyle::SP_DialogOkButton));
+    ui->BitBtn5->setIcon(StandardIconWhenDrawn(QStyle::SP_DialogCancelButton));
     connect(ui->BitBtn4, &QPushButton::clicked, this, &TForm2::BitBtn4Click);
     connect(ui->BitBtn5, &QPushButton::clicked, this, &QDialog::reject);
 }
@@ -92,40 +100,10 @@ void TForm2::BitBtn4Click()
     accept();
 }
 
-void TForm2::SpinHUpClick()
+void TForm2::stepField(void (*step)(Talarm&, int direction), int direction, void (TForm2::*show)())
 {
-    StepAlarmHour(*state_.EditAlarm, +1);
-    ShowAlarmTime();
-}
-
-void TForm2::SpinHDownClick()
-{
-    StepAlarmHour(*state_.EditAlarm, -1);
-    ShowAlarmTime();
-}
-
-void TForm2::SpinMNUpClick()
-{
-    StepAlarmMinute(*state_.EditAlarm, +1);
-    ShowAlarmTime();
-}
-
-void TForm2::SpinMNDownClick()
-{
-    StepAlarmMinute(*state_.EditAlarm, -1);
-    ShowAlarmTime();
-}
-
-void TForm2::SpinButton3UpClick()
-{
-    StepAlarmWarning(*state_.EditAlarm, +1);
-    ShowWarning();
-}
-
-void TForm2::SpinButton3DownClick()
-{
-    StepAlarmWarning(*state_.EditAlarm, -1);
-    ShowWarning();
+    step(*state_.EditAlarm, direction);
+    (this->*show)();
 }
 
 void TForm2::Shape1MouseDown(ShapeWidget* shape)

@@ -2,7 +2,7 @@
 
 #pragma once
 
-#include "platform/ColourShapes.h"
+#include "platform/widgets/ColourShapes.h"
 
 #include <QDialog>
 
@@ -15,6 +15,7 @@ class TForm2;
 namespace vexlo {
 
 struct ClockState;
+class Talarm;
 class ShapeWidget;
 
 // The alarm editor: proposes an alarm one minute after the moment it opens,
@@ -33,12 +34,8 @@ public:
 
 private:
     void BitBtn4Click(); // "OK" pressed, or Enter
-    void SpinHUpClick(); // "Heure" up arrow of the hour
-    void SpinHDownClick(); // "Heure" down arrow of the hour
-    void SpinMNUpClick(); // "Heure" up arrow of the minute
-    void SpinMNDownClick(); // "Heure" down arrow of the minute
-    void SpinButton3UpClick(); // "Avertir" up arrow
-    void SpinButton3DownClick(); // "Avertir" down arrow
+    // An arrow of "Heure" (hour or minute) or of "Avertir" clicked.
+    void stepField(void (*step)(Talarm&, int direction), int direction, void (TForm2::*show)());
     void Shape1MouseDown(ShapeWidget* shape); // a "Code couleur" square clicked
     void ShowAlarmTime();
     void ShowWarning();

@@ -4,6 +4,7 @@
 
 #include "alarms/AlarmRowDelegate.h"
 #include "alarms/AlarmRowWords.h"
+#include "platform/widgets/StandardIcon.h"
 #include "state/AlarmStore.h"
 #include "state/ClockState.h"
 #include "ui_TForm3.h"
@@ -34,7 +35,7 @@ TForm3::TForm3(ClockState& state, QWidget* parent)
     ui->ListBox1->setModel(new AlarmRowsInWords(state_.Alarms.get(), state_.Locale, ui->ListBox1));
 
     connect(ui->Button1, &QPushButton::clicked, this, &TForm3::Button1Click);
-    ui->BitBtn1->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
+    ui->BitBtn1->setIcon(StandardIconWhenDrawn(QStyle::SP_DialogOkButton));
     connect(ui->BitBtn1, &QPushButton::clicked, this, &QDialog::accept);
 }
 

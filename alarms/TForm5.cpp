@@ -3,8 +3,9 @@
 #include "alarms/TForm5.h"
 
 #include "alarms/AlarmTexts.h"
-#include "platform/AlarmSound.h"
-#include "platform/SystemSound.h"
+#include "platform/sound/SoundDevice.h"
+#include "platform/sound/SystemSound.h"
+#include "platform/widgets/StandardIcon.h"
 #include "state/ClockState.h"
 #include "ui_TForm5.h"
 
@@ -34,7 +35,7 @@ TForm5::TForm5(const ClockState& state, QWidget* parent)
     connect(ui->SpinButton1, &SpinButton::downClick, this, &TForm5::SpinButton1DownClick);
     ui->SpinButton1->stepWithKeysOf(ui->Edit1);
     ui->SpinButton1->setArrowNames(QStringLiteral("Délai plus long"), QStringLiteral("Délai plus court"));
-    ui->BitBtn1->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
+    ui->BitBtn1->setIcon(StandardIconWhenDrawn(QStyle::SP_DialogOkButton));
     connect(ui->BitBtn1, &QPushButton::clicked, this, &QDialog::accept);
 }
 

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "alarms/AlarmScheduler.h"
-#include "platform/ActivatingDialog.h"
+#include "platform/widgets/ActivatingDialog.h"
 
 #include <memory>
 

@@ -2,9 +2,10 @@
 
 #include "app/ClockShape.h"
 
-#include "platform/Canvas.h"
-#include "platform/WindowSystem.h"
-#include "platform/X11WindowShape.h"
+#include "platform/paint/Canvas.h"
+#include "platform/paint/DiscRegions.h"
+#include "platform/desktop/WindowSystem.h"
+#include "platform/desktop/X11WindowShape.h"
 #include "state/ClockState.h"
 
 #include <QGuiApplication>
@@ -45,7 +46,7 @@ void ClockShape::cutToDeviceDisc()
     // ratio), where Qt would not send its unchanged region again.
     const qreal ratio = window_.devicePixelRatioF();
     if (!regionShaped() || (ratio == 1.0 && !cutAtDevicePixels_) || !window_.testAttribute(Qt::WA_WState_Created)
-        || QGuiApplication::platformName() != QLatin1String("xcb"))
+        || !RunsOnX11())
         return;
     cutAtDevicePixels_ = SetX11WindowShape(window_.winId(), DeviceDiscRegion(state_.ClockSettings.SIZE, ratio));
 }

@@ -2,7 +2,7 @@
 
 #pragma once
 
-#include "platform/Compositor.h"
+#include "platform/desktop/CompositorWatch.h"
 
 #include <QImage>
 #include <QPoint>

@@ -3,7 +3,7 @@
 #include "app/ClockTimers.h"
 
 #include "app/TickDelay.h"
-#include "platform/Now.h"
+#include "platform/time/Now.h"
 
 #include <QDateTime>
 #include <QScopeGuard>

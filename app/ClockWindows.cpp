@@ -11,11 +11,11 @@
 #include "app/TForm1.h"
 #include "options/TForm4.h"
 #include "options/TForm6.h"
-#include "platform/DeferredPolish.h"
+#include "platform/desktop/WindowSystem.h"
+#include "platform/widgets/DeferredPolish.h"
 #include "ranges/TForm7.h"
 #include "ranges/TForm8.h"
 
-#include <QGuiApplication>
 
 namespace vexlo {
 
@@ -71,7 +71,7 @@ ClockWindows CreateClockWindows(const QString& programDirectory)
         DeferPolishUntilShown(*dialog);
     }
     new ScreenChanges([clock] { clock->KeepOnScreen(); }, clock);
-    if (QGuiApplication::platformName() == QLatin1String("xcb"))
+    if (RunsOnX11())
         RefuseCompositorShadow(clock->winId());
     new CompositorWatch([clock](WindowShaping shaping) { clock->SetShaping(shaping); }, clock);
     return w;

@@ -2,7 +2,7 @@
 
 #include "app/DialogWindows.h"
 
-#include "platform/WindowSystem.h"
+#include "platform/desktop/WindowSystem.h"
 
 #include <QEvent>
 #include <QGuiApplication>

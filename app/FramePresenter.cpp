@@ -3,7 +3,7 @@
 #include "app/FramePresenter.h"
 
 #include "app/ClockShape.h"
-#include "platform/PaintBands.h"
+#include "platform/paint/PaintBands.h"
 #include "state/ClockState.h"
 
 #include <QPainter>

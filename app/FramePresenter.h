@@ -2,7 +2,7 @@
 
 #pragma once
 
-#include "platform/X11FramePush.h"
+#include "platform/desktop/X11FramePush.h"
 #include "render/LiveFrame.h"
 
 class QDate;

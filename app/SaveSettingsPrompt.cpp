@@ -2,7 +2,7 @@
 
 #include "app/SaveSettingsPrompt.h"
 
-#include "app/ClockSettings.h"
+#include "state/ClockSettings.h"
 #include "state/ClockState.h"
 
 #include <QDir>

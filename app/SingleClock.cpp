@@ -2,7 +2,7 @@
 
 #include "app/SingleClock.h"
 
-#include "platform/PathBytes.h"
+#include "platform/files/PathBytes.h"
 
 #include <QCryptographicHash>
 #include <QDir>

@@ -5,19 +5,20 @@
 #include "alarms/WindowAlarmNotification.h"
 #include "app/ClockPlacement.h"
 #include "app/ClockShape.h"
-#include "app/ClockStartup.h"
 #include "app/ClockTimers.h"
 #include "app/FramePresenter.h"
 #include "app/SaveSettingsPrompt.h"
-#include "app/SettingsLocation.h"
 #include "options/ApplyOptions.h"
-#include "platform/AccessibleRole.h"
-#include "platform/ErrorReportingApplication.h"
-#include "platform/MessageBoxes.h"
-#include "platform/Now.h"
-#include "platform/PaintBox.h"
-#include "platform/TimeText.h"
-#include "platform/WindowSystem.h"
+#include "platform/desktop/WindowSystem.h"
+#include "platform/time/Now.h"
+#include "platform/time/TimeText.h"
+#include "platform/widgets/AccessibleRole.h"
+#include "platform/widgets/ErrorReportingApplication.h"
+#include "platform/widgets/MessageBoxes.h"
+#include "platform/widgets/PaintBox.h"
+#include "render/ClockStartup.h"
+#include "state/ClockSettings.h"
+#include "state/SettingsLocation.h"
 #include "render/FacePainter.h"
 #include "ui_TForm1.h"
 
@@ -70,7 +71,7 @@ TForm1::TForm1(const QString& programDirectory, QWidget* parent)
     // Where a window system can blend windows, the window gets an alpha
     // channel from the start, so a compositor starting later only changes how
     // the disc is painted; without one the alpha is never seen.
-    const bool alphaCapable = NativeWayland() || QGuiApplication::platformName() == QLatin1String("xcb");
+    const bool alphaCapable = NativeWayland() || RunsOnX11();
     if (alphaCapable)
         setAttribute(Qt::WA_TranslucentBackground);
     setAutoFillBackground(!alphaCapable);
@@ -108,17 +109,18 @@ PaintBox* TForm1::PaintBox1() const
 
 void TForm1::FormCreate(const QString& programDirectory)
 {
-    PrepareClockState(state_, SettingsLocationFor(programDirectory, UserSettingsFolder()));
+    const QDate today = Now::current().date();
+    ClockStartup startup = StartupFromSettingsFile(SettingsLocationFor(programDirectory, UserSettingsFolder()));
+    startup.pixelRatio = devicePixelRatioF();
+    startup.today = today;
+    startup.report = [this](const QString& text) { ShowMessage(text, this); };
+    PrepareClock(state_, startup);
     dragging_ = false;
-    state_.PixelRatio = devicePixelRatioF();
 
     const int size = state_.ClockSettings.SIZE;
     const int side = size + 4;
     // Panels excluded: the clock must not start under one.
     shape_->shape(size, side, StartPlace(QGuiApplication::primaryScreen()->availableGeometry(), side));
-
-    const QDate today = Now::current().date();
-    PrepareClockFace(state_, [this](const QString& text) { ShowMessage(text, this); }, today);
     presenter_->facePainted(today);
 
     // The window shows the current second from the moment it appears.

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "alarms/AlarmScheduler.h"
-#include "platform/Compositor.h"
+#include "platform/desktop/CompositorWatch.h"
 #include "state/ClockState.h"
 
 #include <QWidget>

@@ -4,13 +4,13 @@
 #include "app/ProgramIcon.h"
 #include "app/QtTranslations.h"
 #include "app/QuitRequests.h"
-#include "app/SettingsLocation.h"
+#include "state/SettingsLocation.h"
 #include "app/SingleClock.h"
 #include "app/Skin.h"
 #include "app/TForm1.h"
-#include "app/WindowSystemChoice.h"
-#include "platform/ErrorReportingApplication.h"
-#include "platform/MessageBoxes.h"
+#include "platform/desktop/WindowSystemChoice.h"
+#include "platform/widgets/ErrorReportingApplication.h"
+#include "platform/widgets/MessageBoxes.h"
 
 #include <csignal>
 

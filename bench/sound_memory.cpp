@@ -8,9 +8,9 @@
 //   build/bench/vexlo-sound-memory [file.wav]
 
 #include "app/ClockWindows.h"
-#include "platform/AlarmSound.h"
-#include "platform/ErrorReportingApplication.h"
-#include "platform/SystemSound.h"
+#include "platform/sound/SoundDevice.h"
+#include "platform/widgets/ErrorReportingApplication.h"
+#include "platform/sound/SystemSound.h"
 
 #include <QDataStream>
 #include <QFile>

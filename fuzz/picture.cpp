@@ -3,8 +3,8 @@
 // Picture loading as start-up does it, the same bytes as a .bmp and a .jpg.
 
 #include "FuzzFolder.h"
-#include "options/JpegDecoder.h"
-#include "options/PictureLoader.h"
+#include "platform/picture/JpegDecoder.h"
+#include "platform/picture/PictureLoader.h"
 
 #include <QImageReader>
 

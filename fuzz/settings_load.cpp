@@ -2,9 +2,9 @@
 
 // The settings file as start-up reads it, and the INI reader under it.
 
-#include "app/ClockSettings.h"
+#include "state/ClockSettings.h"
 #include "FuzzFolder.h"
-#include "platform/IniFile.h"
+#include "platform/files/IniFile.h"
 
 #include <cstdlib>
 

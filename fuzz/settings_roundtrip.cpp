@@ -3,9 +3,9 @@
 // Load, save, load: whatever the file held, the settings read back as they
 // were, and a second save changes nothing.
 
-#include "app/ClockSettings.h"
+#include "state/ClockSettings.h"
 #include "FuzzFolder.h"
-#include "platform/IniFile.h"
+#include "platform/files/IniFile.h"
 
 #include <cstdlib>
 

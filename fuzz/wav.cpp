@@ -4,8 +4,8 @@
 // to the end in reads of uneven sizes, as the audio output asks for them.
 
 #include "FuzzFolder.h"
-#include "platform/WavLayout.h"
-#include "platform/wavplayer/WavStream.h"
+#include "platform/sound/WavLayout.h"
+#include "platform/sound/wavplayer/WavStream.h"
 
 #include <QBuffer>
 

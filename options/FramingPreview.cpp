@@ -2,7 +2,7 @@
 
 #include "options/FramingPreview.h"
 
-#include "platform/Canvas.h"
+#include "platform/paint/Canvas.h"
 
 namespace vexlo {
 

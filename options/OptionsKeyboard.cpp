@@ -2,7 +2,7 @@
 
 #include "options/OptionsKeyboard.h"
 
-#include "platform/FocusFrame.h"
+#include "platform/widgets/FocusFrame.h"
 
 #include <QString>
 #include <QWidget>

@@ -2,8 +2,8 @@
 
 #include "options/SoundFileDialog.h"
 
-#include "options/PictureLoader.h"
-#include "platform/MessageBoxes.h"
+#include "platform/picture/PictureLoader.h"
+#include "platform/widgets/MessageBoxes.h"
 
 #include <QFileDialog>
 

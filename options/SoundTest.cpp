@@ -2,8 +2,8 @@
 
 #include "options/SoundTest.h"
 
-#include "platform/AlarmSound.h"
-#include "platform/PathBytes.h"
+#include "platform/sound/SoundDevice.h"
+#include "platform/files/PathBytes.h"
 
 namespace vexlo {
 

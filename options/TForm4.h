@@ -4,7 +4,7 @@
 
 #include "options/ApplyOptions.h"
 #include "options/SoundTest.h"
-#include "platform/ActivatingDialog.h"
+#include "platform/widgets/ActivatingDialog.h"
 
 #include <QColor>
 

@@ -4,10 +4,10 @@
 
 #include "options/BrowsingFolder.h"
 #include "options/FramingPreview.h"
-#include "options/PictureLoader.h"
-#include "platform/MessageBoxes.h"
-#include "platform/RowHeight.h"
-#include "platform/StandardIcon.h"
+#include "platform/picture/PictureLoader.h"
+#include "platform/widgets/MessageBoxes.h"
+#include "platform/widgets/RowHeight.h"
+#include "platform/widgets/StandardIcon.h"
 #include "state/ClockState.h"
 #include "ui_TForm6.h"
 

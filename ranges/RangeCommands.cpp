@@ -2,7 +2,7 @@
 
 #include "ranges/RangeCommands.h"
 
-#include "platform/MessageBoxes.h"
+#include "platform/widgets/MessageBoxes.h"
 #include "ranges/RangeTableEdits.h"
 #include "state/ClockState.h"
 

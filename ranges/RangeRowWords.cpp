@@ -2,8 +2,8 @@
 
 #include "ranges/RangeRowWords.h"
 
-#include "platform/ColourShapes.h"
-#include "platform/TimeText.h"
+#include "platform/widgets/ColourShapes.h"
+#include "platform/time/TimeText.h"
 #include "state/Talarm.h"
 
 namespace vexlo {

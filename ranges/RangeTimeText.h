@@ -2,7 +2,7 @@
 
 #pragma once
 
-#include "platform/TimeText.h"
+#include "platform/time/TimeText.h"
 
 #include <QString>
 

@@ -2,11 +2,11 @@
 
 #include "ranges/TForm7.h"
 
-#include "platform/ColourShapes.h"
-#include "platform/FocusFrame.h"
-#include "platform/ShapeWidget.h"
-#include "platform/SpinButton.h"
-#include "platform/StandardIcon.h"
+#include "platform/widgets/ColourShapes.h"
+#include "platform/widgets/FocusFrame.h"
+#include "platform/widgets/ShapeWidget.h"
+#include "platform/widgets/SpinButton.h"
+#include "platform/widgets/StandardIcon.h"
 #include "ranges/RangeStepping.h"
 #include "ranges/RangeTableEdits.h"
 #include "ranges/RangeTimeText.h"

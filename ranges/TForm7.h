@@ -2,8 +2,8 @@
 
 #pragma once
 
-#include "platform/ActivatingDialog.h"
-#include "platform/ColourShapes.h"
+#include "platform/widgets/ActivatingDialog.h"
+#include "platform/widgets/ColourShapes.h"
 
 #include <QPoint>
 

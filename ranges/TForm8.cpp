@@ -2,8 +2,8 @@
 
 #include "ranges/TForm8.h"
 
-#include "platform/Canvas.h"
-#include "platform/StandardIcon.h"
+#include "platform/paint/Canvas.h"
+#include "platform/widgets/StandardIcon.h"
 #include "ranges/RangeRowWords.h"
 #include "ranges/RangeTableEdits.h"
 #include "ranges/RangeTimeText.h"

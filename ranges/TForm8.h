@@ -2,7 +2,7 @@
 
 #pragma once
 
-#include "platform/ActivatingDialog.h"
+#include "platform/widgets/ActivatingDialog.h"
 
 #include <QPoint>
 

@@ -2,7 +2,7 @@
 
 #include "render/ClockPalette.h"
 
-#include "platform/SystemColours.h"
+#include "platform/paint/SystemColours.h"
 
 namespace vexlo {
 

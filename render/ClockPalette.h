@@ -2,8 +2,8 @@
 
 #pragma once
 
-#include "platform/Colour.h"
-#include "platform/PaletteTable.h"
+#include "platform/paint/Colour.h"
+#include "platform/paint/PaletteTable.h"
 
 #include <array>
 #include <cstdint>

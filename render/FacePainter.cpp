@@ -2,7 +2,7 @@
 
 #include "render/FacePainter.h"
 
-#include "platform/Canvas.h"
+#include "platform/paint/Canvas.h"
 #include "render/ClockPalette.h"
 #include "render/DialGeometry.h"
 #include "render/ImageCopy.h"

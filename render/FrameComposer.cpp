@@ -2,7 +2,7 @@
 
 #include "render/FrameComposer.h"
 
-#include "platform/Canvas.h"
+#include "platform/paint/Canvas.h"
 #include "render/DialGeometry.h"
 #include "render/FacePainter.h"
 #include "render/ImageCopy.h"

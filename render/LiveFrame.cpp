@@ -2,7 +2,7 @@
 
 #include "render/LiveFrame.h"
 
-#include "platform/Canvas.h"
+#include "platform/paint/Canvas.h"
 #include "render/FacePainter.h"
 #include "render/ImageCopy.h"
 #include "state/ClockState.h"

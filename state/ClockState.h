@@ -2,8 +2,8 @@
 
 #pragma once
 
-#include "platform/DateLocale.h"
-#include "platform/PaletteTable.h"
+#include "platform/time/DateLocale.h"
+#include "platform/paint/PaletteTable.h"
 #include "state/ClockSettingsRecord.h"
 #include "state/DialTables.h"
 #include "state/TimeRangeTable.h"

@@ -2,8 +2,8 @@
 
 #include "state/Talarm.h"
 
-#include "platform/TextLength.h"
-#include "platform/WallClock.h"
+#include "state/TextLength.h"
+#include "platform/time/WallClock.h"
 
 #include <array>
 #include <utility>

@@ -2,7 +2,7 @@
 
 #include "tools/SnapshotOptions.h"
 
-#include "app/ClockSettings.h"
+#include "state/ClockSettings.h"
 
 #include <QRegularExpression>
 

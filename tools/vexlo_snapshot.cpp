@@ -3,8 +3,9 @@
 // Renders what the clock shows at a given moment into a PNG file, through the
 // program's own start-up and frame code.
 
-#include "app/ClockStartup.h"
-#include "platform/Now.h"
+#include "render/ClockStartup.h"
+#include "state/SettingsLocation.h"
+#include "platform/time/Now.h"
 #include "render/FrameComposer.h"
 #include "state/ClockState.h"
 #include "tools/SnapshotOptions.h"
@@ -47,11 +48,11 @@ int main(int argc, char** argv)
 
     const vexlo::Now::Override now(options->at);
     vexlo::ClockState state;
-    vexlo::PrepareClockState(state, options->iniPath);
-    state.PixelRatio = options->scale;
-    vexlo::PrepareClockFace(
-        state, [](const QString& message) { std::fprintf(stderr, "vexlo-snapshot: %s\n", qPrintable(message)); },
-        options->at.date());
+    vexlo::ClockStartup startup = vexlo::StartupFromSettingsFile({options->iniPath, options->iniPath});
+    startup.pixelRatio = options->scale;
+    startup.today = options->at.date();
+    startup.report = [](const QString& message) { std::fprintf(stderr, "vexlo-snapshot: %s\n", qPrintable(message)); };
+    vexlo::PrepareClock(state, startup);
     state.TimeRangeTable = options->ranges;
     state.UpcomingAlarmMarkers = options->markers;
     vexlo::ComposeFrame(state, options->at);

@@ -4,7 +4,7 @@
 // delete button.
 
 #include "alarms/TForm3.h"
-#include "platform/Canvas.h"
+#include "platform/paint/Canvas.h"
 #include "state/AlarmStore.h"
 #include "state/ClockState.h"
 #include "support/ClockFixture.h"

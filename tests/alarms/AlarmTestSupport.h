@@ -5,7 +5,7 @@
 // Stores, clocks and notifications for driving the scheduler without windows.
 
 #include "alarms/AlarmScheduler.h"
-#include "platform/Now.h"
+#include "platform/time/Now.h"
 #include "state/AlarmStore.h"
 #include "state/Talarm.h"
 #include "StoreLines.h"

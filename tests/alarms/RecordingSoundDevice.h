@@ -2,7 +2,7 @@
 
 #pragma once
 
-#include "platform/AlarmSound.h"
+#include "platform/sound/SoundDevice.h"
 
 #include <QStringList>
 

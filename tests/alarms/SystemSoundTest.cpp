@@ -4,7 +4,7 @@
 // nothing of the multimedia stack is loaded before the first WAV request, nor
 // libcanberra before the first beep.
 
-#include "platform/SystemSound.h"
+#include "platform/sound/SystemSound.h"
 
 #include <QApplication>
 #include <QDataStream>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 
 #include "state/Talarm.h"
-#include "platform/TextLength.h"
+#include "state/TextLength.h"
 #include "support/QtPrinters.h"
 
 #include <gtest/gtest.h>

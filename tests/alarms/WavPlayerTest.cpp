@@ -6,8 +6,8 @@
 // output of a PulseAudio server of the test's own: none crashes, each either
 // plays or brings the stand-in.
 
-#include "platform/WavLayout.h"
-#include "platform/wavplayer/StreamingWavPlayer.h"
+#include "platform/sound/WavLayout.h"
+#include "platform/sound/wavplayer/StreamingWavPlayer.h"
 #include "support/PulseServer.h"
 
 #include <QDataStream>

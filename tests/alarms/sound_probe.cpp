@@ -6,7 +6,7 @@
 //
 //   vexlo-sound-probe PATH SECONDS
 
-#include "platform/SystemSound.h"
+#include "platform/sound/SystemSound.h"
 
 #include <QApplication>
 #include <QTest>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 
-#include "app/ClockSettings.h"
+#include "state/ClockSettings.h"
 #include "app/SaveSettingsPrompt.h"
-#include "platform/IniFile.h"
+#include "platform/files/IniFile.h"
 #include "state/ClockState.h"
 
 #include <QDir>

@@ -2,7 +2,8 @@
 
 #include "app/ClockShape.h"
 
-#include "platform/Canvas.h"
+#include "platform/paint/Canvas.h"
+#include "platform/paint/DiscRegions.h"
 #include "state/ClockState.h"
 
 #include <QImage>

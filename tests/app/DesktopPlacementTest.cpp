@@ -2,7 +2,7 @@
 
 #include "app/ClockPlacement.h"
 #include "app/DialogWindows.h"
-#include "platform/Compositor.h"
+#include "platform/desktop/CompositorWatch.h"
 
 #include "support/QtPrinters.h"
 

@@ -8,8 +8,9 @@
 #include "support/QtPrinters.h"
 #include "support/RealClock.h"
 
-#include "platform/Canvas.h"
-#include "platform/X11Connection.h"
+#include "platform/paint/Canvas.h"
+#include "platform/paint/DiscRegions.h"
+#include "platform/desktop/X11Connection.h"
 
 #include <QRegion>
 

@@ -1,16 +1,17 @@
 // SPDX-License-Identifier: MIT
 
 #include "app/ClockMenu.h"
-#include "app/ClockSettings.h"
 #include "app/ClockTimers.h"
+#include "state/ClockSettings.h"
 #include "app/TForm1.h"
 #include "app/TickDelay.h"
 #include "options/TForm4.h"
-#include "platform/ErrorReportingApplication.h"
-#include "platform/Canvas.h"
-#include "platform/MessageBoxes.h"
-#include "platform/Now.h"
-#include "platform/PaintBox.h"
+#include "platform/widgets/ErrorReportingApplication.h"
+#include "platform/paint/Canvas.h"
+#include "platform/paint/DiscRegions.h"
+#include "platform/widgets/MessageBoxes.h"
+#include "platform/time/Now.h"
+#include "platform/widgets/PaintBox.h"
 #include "render/FrameComposer.h"
 #include "support/ClockFixture.h"
 

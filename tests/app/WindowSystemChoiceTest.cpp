@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 
-#include "app/WindowSystemChoice.h"
+#include "platform/desktop/WindowSystemChoice.h"
 
 #include <QLocalServer>
 #include <QTemporaryDir>

@@ -6,7 +6,7 @@
 // file of that size needs. Memory is read as the process's peak resident
 // size, compared with the same load of a file that is not there.
 
-#include "app/ClockSettings.h"
+#include "state/ClockSettings.h"
 #include "support/HostileFiles.h"
 #include "support/JpegFiles.h"
 

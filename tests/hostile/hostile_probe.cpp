@@ -9,8 +9,8 @@
 //   vexlo-hostile-probe save-loop PATH      save two settings in turn until killed
 //   vexlo-hostile-probe save-capped PATH N  save with files limited to N bytes
 
-#include "app/ClockSettings.h"
-#include "options/PictureLoader.h"
+#include "state/ClockSettings.h"
+#include "platform/picture/PictureLoader.h"
 
 #include <QImage>
 

@@ -4,9 +4,9 @@
 // for its tools, and programs that run from where they were installed.
 
 #include "install/InstalledProgram.h"
-#include "platform/DesktopBell.h"
-#include "platform/SystemSound.h"
-#include "platform/WavPlayer.h"
+#include "platform/sound/DesktopBell.h"
+#include "platform/sound/SystemSound.h"
+#include "platform/sound/WavPlayer.h"
 
 #include <QDirIterator>
 #include <QImage>

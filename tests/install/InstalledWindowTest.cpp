@@ -3,7 +3,7 @@
 // The clock installed the usual way, in a folder its user cannot write: it
 // starts, finds its settings, and keeps what the user saves.
 
-#include "app/ClockSettings.h"
+#include "state/ClockSettings.h"
 #include "install/InstalledProgram.h"
 #include "support/FormGeometry.h"
 #include "support/RealClock.h"

@@ -4,7 +4,7 @@
 // one a line, for a program in the folder given, with the user's folder taken
 // from the environment: the decision as the user running it gets it.
 
-#include "app/SettingsLocation.h"
+#include "state/SettingsLocation.h"
 
 #include <iostream>
 

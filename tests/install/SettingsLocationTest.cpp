@@ -5,10 +5,10 @@
 
 #include "install/InstalledProgram.h"
 
-#include "app/ClockSettings.h"
-#include "app/ClockStartup.h"
+#include "state/ClockSettings.h"
+#include "render/ClockStartup.h"
 #include "app/SaveSettingsPrompt.h"
-#include "app/SettingsLocation.h"
+#include "state/SettingsLocation.h"
 #include "state/ClockState.h"
 
 #include <QDir>
@@ -75,7 +75,7 @@ protected:
     static void startChangeSizeAndSave(const SettingsLocation& location, int size)
     {
         ClockState state;
-        PrepareClockState(state, location);
+        PrepareClock(state, StartupFromSettingsFile(location));
         state.ClockSettings.SIZE = size;
         state.SettingsChangeCount = 1;
         AskToSaveSettings(state, yes());
@@ -84,7 +84,7 @@ protected:
     static ClockSettingsRecord start(const SettingsLocation& location)
     {
         ClockState state;
-        PrepareClockState(state, location);
+        PrepareClock(state, StartupFromSettingsFile(location));
         return state.ClockSettings;
     }
 };

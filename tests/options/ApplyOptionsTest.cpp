@@ -5,9 +5,10 @@
 #include "app/ClockWindows.h"
 #include "options/ApplyOptions.h"
 #include "options/TForm4.h"
-#include "platform/Canvas.h"
-#include "platform/MessageBoxes.h"
-#include "platform/PaintBox.h"
+#include "platform/paint/Canvas.h"
+#include "platform/paint/DiscRegions.h"
+#include "platform/widgets/MessageBoxes.h"
+#include "platform/widgets/PaintBox.h"
 #include "support/ClockFixture.h"
 #include "support/SettingsFolder.h"
 

@@ -2,12 +2,12 @@
 
 #include "options/BrowsingFolder.h"
 #include "options/TForm6.h"
-#include "platform/DirectoryListBox.h"
-#include "platform/DriveComboBox.h"
-#include "platform/FileListBox.h"
-#include "platform/MessageBoxes.h"
-#include "platform/PaintBox.h"
-#include "platform/SpinButton.h"
+#include "platform/widgets/DirectoryListBox.h"
+#include "platform/widgets/DriveComboBox.h"
+#include "platform/widgets/FileListBox.h"
+#include "platform/widgets/MessageBoxes.h"
+#include "platform/widgets/PaintBox.h"
+#include "platform/widgets/SpinButton.h"
 #include "support/ClockFixture.h"
 #include "support/JpegFiles.h"
 

@@ -3,8 +3,8 @@
 #include "alarms/RecordingSoundDevice.h"
 #include "options/SoundFileDialog.h"
 #include "options/TForm4.h"
-#include "platform/PathBytes.h"
-#include "platform/ShapeWidget.h"
+#include "platform/files/PathBytes.h"
+#include "platform/widgets/ShapeWidget.h"
 #include "support/ClockFixture.h"
 
 #include <QAbstractButton>

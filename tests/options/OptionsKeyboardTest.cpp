@@ -4,8 +4,8 @@
 
 #include "alarms/RecordingSoundDevice.h"
 #include "options/TForm4.h"
-#include "platform/Canvas.h"
-#include "platform/ShapeWidget.h"
+#include "platform/paint/Canvas.h"
+#include "platform/widgets/ShapeWidget.h"
 #include "support/ClockFixture.h"
 #include "support/Keyboard.h"
 

@@ -5,9 +5,9 @@
 // larger than anything the face needs, and JPEGs stored in printers' inks.
 
 #include "options/FramingPreview.h"
-#include "options/JpegDecoder.h"
+#include "platform/picture/JpegDecoder.h"
 #include "options/PictureFraming.h"
-#include "options/PictureLoader.h"
+#include "platform/picture/PictureLoader.h"
 #include "support/ClockFixture.h"
 #include "support/JpegFiles.h"
 

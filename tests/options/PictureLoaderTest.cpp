@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 
-#include "options/PictureLoader.h"
+#include "platform/picture/PictureLoader.h"
 
-#include "options/JpegDecoder.h"
+#include "platform/picture/JpegDecoder.h"
 #include "support/HostileFiles.h"
 
 #include <QFile>

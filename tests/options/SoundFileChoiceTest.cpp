@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 
-#include "options/PictureLoader.h"
+#include "platform/picture/PictureLoader.h"
 #include "options/SoundFileDialog.h"
-#include "platform/MessageBoxes.h"
+#include "platform/widgets/MessageBoxes.h"
 #include "support/HostileFiles.h"
 
 #include <QFileDialog>

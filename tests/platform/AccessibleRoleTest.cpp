@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 
-#include "platform/AccessibleRole.h"
-#include "platform/PaintBox.h"
+#include "platform/widgets/AccessibleRole.h"
+#include "platform/widgets/PaintBox.h"
 
 #include <QAccessibleInterface>
 #include <QWidget>

@@ -2,8 +2,9 @@
 
 #include "support/QtPrinters.h"
 
-#include "platform/Canvas.h"
-#include "platform/SystemColours.h"
+#include "platform/paint/Canvas.h"
+#include "platform/paint/DiscRegions.h"
+#include "platform/paint/SystemColours.h"
 
 #include <QGuiApplication>
 #include <QPalette>

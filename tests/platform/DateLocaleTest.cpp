@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 
-#include "platform/DateLocale.h"
+#include "platform/time/DateLocale.h"
 
 #include <QDate>
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 
-#include "platform/FileReplacement.h"
-#include "platform/IniFile.h"
+#include "platform/files/FileReplacement.h"
+#include "platform/files/IniFile.h"
 
 #include "support/FileSizeLimit.h"
 #include "support/SettingsFolder.h"

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 
-#include "platform/IniFile.h"
-#include "platform/PathBytes.h"
+#include "platform/files/IniFile.h"
+#include "platform/files/PathBytes.h"
 
 #include <QDir>
 #include <QFile>
@@ -11,7 +11,7 @@
 
 #include <sys/stat.h>
 
-#include "platform/FileReplacement.h"
+#include "platform/files/FileReplacement.h"
 #include "support/SettingsFolder.h"
 #include "support/SharedFolder.h"
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 
-#include "platform/Now.h"
+#include "platform/time/Now.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 
-#include "platform/PaintBands.h"
+#include "platform/paint/PaintBands.h"
 
 #include <gtest/gtest.h>
 

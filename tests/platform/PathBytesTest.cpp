@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 
-#include "platform/PathBytes.h"
-#include "platform/RegularFile.h"
+#include "platform/files/PathBytes.h"
+#include "platform/files/RegularFile.h"
 
 #include "support/SettingsFolder.h"
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 
-#include "platform/ShapeWidget.h"
+#include "platform/widgets/ShapeWidget.h"
 
 #include <QApplication>
 #include <QDialog>

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 
-#include "platform/StandardIcon.h"
+#include "platform/widgets/StandardIcon.h"
 
 #include <QApplication>
 #include <QPushButton>

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 
-#include "platform/TextLength.h"
+#include "state/TextLength.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 
-#include "platform/TimeText.h"
+#include "platform/time/TimeText.h"
 
 #include <gtest/gtest.h>
 

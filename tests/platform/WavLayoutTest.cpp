@@ -3,7 +3,7 @@
 // Reading where a WAV file's samples lie, from well-formed files and from
 // files whose chunk sizes lie.
 
-#include "platform/WavLayout.h"
+#include "platform/sound/WavLayout.h"
 
 #include <QBuffer>
 #include <QtEndian>

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
 
-#include "platform/ErrorReportingApplication.h"
-#include "platform/MessageBoxes.h"
-#include "platform/PaintBox.h"
-#include "platform/ShapeWidget.h"
-#include "platform/SpinButton.h"
+#include "platform/widgets/ErrorReportingApplication.h"
+#include "platform/widgets/MessageBoxes.h"
+#include "platform/widgets/PaintBox.h"
+#include "platform/widgets/ShapeWidget.h"
+#include "platform/widgets/SpinButton.h"
 
 #include <QAbstractButton>
 #include <QAction>

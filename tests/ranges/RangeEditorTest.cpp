@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 
-#include "platform/MessageBoxes.h"
-#include "platform/ShapeWidget.h"
-#include "platform/SpinButton.h"
-#include "platform/TimeText.h"
+#include "platform/widgets/MessageBoxes.h"
+#include "platform/widgets/ShapeWidget.h"
+#include "platform/widgets/SpinButton.h"
+#include "platform/time/TimeText.h"
 #include "ranges/RangeCommands.h"
 #include "ranges/TForm7.h"
 #include "render/FrameComposer.h"

@@ -4,9 +4,9 @@
 // Tab order, focus at each opening, Up and Down on the time fields, the colour
 // squares, and the names and row words.
 
-#include "platform/ShapeWidget.h"
-#include "platform/SpinButton.h"
-#include "platform/TimeText.h"
+#include "platform/widgets/ShapeWidget.h"
+#include "platform/widgets/SpinButton.h"
+#include "platform/time/TimeText.h"
 #include "ranges/RangeCommands.h"
 #include "ranges/RangeRowWords.h"
 #include "ranges/TForm7.h"

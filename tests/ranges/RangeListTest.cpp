@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 
-#include "platform/Canvas.h"
+#include "platform/paint/Canvas.h"
 #include "ranges/RangeCommands.h"
 #include "ranges/TForm8.h"
 #include "render/FrameComposer.h"

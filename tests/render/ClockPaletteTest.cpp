@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 
-#include "app/ClockSettings.h"
+#include "state/ClockSettings.h"
 #include "render/ClockPalette.h"
 
 #include <gtest/gtest.h>

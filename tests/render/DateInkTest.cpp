@@ -6,7 +6,7 @@
 
 #include "support/ClockFixture.h"
 
-#include "platform/Canvas.h"
+#include "platform/paint/Canvas.h"
 #include "render/DialGeometry.h"
 #include "render/FacePainter.h"
 

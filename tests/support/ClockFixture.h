@@ -2,8 +2,9 @@
 
 #pragma once
 
-#include "platform/Canvas.h"
+#include "platform/paint/Canvas.h"
 #include "render/ClockPalette.h"
+#include "render/ClockStartup.h"
 #include "render/DialGeometry.h"
 #include "render/FacePainter.h"
 #include "support/QtPrinters.h"
@@ -20,13 +21,10 @@ inline ClockState makeClock(int size = 180, const QDate& today = QDate(2026, 12,
 {
     ClockState state;
     state.Locale = QLocale(QLocale::French, QLocale::France);
-    BuildAngleTables(state.AngleTables);
-    state.ClockSettings.SIZE = size;
-    BuildClockPalette(state.ClockSettings.COULEUR, state.ClockPalette);
-    state.DialGeometry = ComputeDialGeometry(size);
-    state.PictureBitmap = QImage(8, 8, QImage::Format_RGB32);
-    state.PictureBitmap.fill(Qt::white);
-    PrepareFaceBitmaps(state, false, false, today);
+    ClockStartup startup;
+    startup.settings.SIZE = size;
+    startup.today = today;
+    PrepareClock(state, startup);
     return state;
 }
 

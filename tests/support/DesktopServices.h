@@ -5,7 +5,7 @@
 // Desktop services a journey starts in its own X server and stops at its end:
 // a compositing manager and a panel that reserves a strip of the screen.
 
-#include "platform/Compositor.h"
+#include "platform/desktop/CompositorWatch.h"
 #include "support/RealClock.h"
 #include "support/StopProcess.h"
 

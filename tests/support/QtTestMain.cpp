@@ -3,7 +3,7 @@
 // Runs GoogleTest inside a Qt application, so painters have fonts and widgets
 // can be created.
 
-#include "platform/ErrorReportingApplication.h"
+#include "platform/widgets/ErrorReportingApplication.h"
 
 #include <gtest/gtest.h>
 
