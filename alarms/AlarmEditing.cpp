@@ -30,7 +30,7 @@ QString withAsciiCapital(QString text)
 QString AlarmEditorTitle(const QDateTime& moment, const QLocale& locale)
 {
     return withAsciiCapital(locale.toString(moment, QStringLiteral("dddd dd ")))
-        + withAsciiCapital(locale.toString(moment, QStringLiteral("MMMM yyyy")));
+           + withAsciiCapital(locale.toString(moment, QStringLiteral("MMMM yyyy")));
 }
 
 QString WarningText(std::int32_t minutes)
@@ -46,8 +46,8 @@ void StepAlarmHour(Talarm& alarm, int direction)
 void StepAlarmMinute(Talarm& alarm, int direction)
 {
     const bool wraps = direction > 0 ? alarm.Minute >= MinutesPerHour - 1 : alarm.Minute == 0;
-    alarm.Minute = static_cast<std::uint16_t>((alarm.Minute + MinutesPerHour + (direction > 0 ? 1 : -1))
-                                              % MinutesPerHour);
+    alarm.Minute =
+        static_cast<std::uint16_t>((alarm.Minute + MinutesPerHour + (direction > 0 ? 1 : -1)) % MinutesPerHour);
     if (wraps)
         StepAlarmHour(alarm, direction);
 }

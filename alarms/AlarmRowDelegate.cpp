@@ -20,7 +20,9 @@ constexpr Colour ListTextColour = rgbColour(0, 0, 0);
 } // namespace
 
 AlarmRowDelegate::AlarmRowDelegate(std::function<AlarmListColumns()> columns, QImage tick, QObject* parent)
-    : QStyledItemDelegate(parent), columns_(std::move(columns)), tick_(std::move(tick))
+    : QStyledItemDelegate(parent),
+      columns_(std::move(columns)),
+      tick_(std::move(tick))
 {
 }
 

@@ -32,8 +32,8 @@ struct RowTexts {
 RowTexts rowTexts(const QString& stored)
 {
     // A shorter text leaves the missing places blank rather than failing.
-    const QString line = LeftCharacters(stored, LineCharactersRead)
-                             .leftJustified(Talarm::FixedFieldsLength, QLatin1Char(' '));
+    const QString line =
+        LeftCharacters(stored, LineCharactersRead).leftJustified(Talarm::FixedFieldsLength, QLatin1Char(' '));
     const auto at = [&line](int position, int width) { return line.mid(position - 1, width); };
     QString warning = at(15, 2);
     if (warning[0] == QLatin1Char('0'))
@@ -83,8 +83,8 @@ void PaintAlarmRow(Canvas& c, const QString& line, const QRect& row, const Alarm
     c.TextOutOpaque(columns.timeLeft + columns.timeWidth - TimeRightMargin - c.TextWidth(texts.time), textY,
                     texts.time);
     paintColourFrame(c, texts, row, columns);
-    c.TextOutOpaque(columns.alarmLeft + columns.alarmWidth - WarningRightMargin - c.TextWidth(texts.warning),
-                    textY, texts.warning);
+    c.TextOutOpaque(columns.alarmLeft + columns.alarmWidth - WarningRightMargin - c.TextWidth(texts.warning), textY,
+                    texts.warning);
     if (texts.fired)
         c.Draw(columns.descriptionLeft - TickBeforeDescription, row.y(), tick);
     c.TextOutOpaque(columns.descriptionLeft + DescriptionIndent, textY, texts.description);

@@ -48,7 +48,8 @@ QString AlarmRowWords(const QString& line, const QLocale& locale)
 }
 
 AlarmRowsInWords::AlarmRowsInWords(QAbstractItemModel* store, const QLocale& locale, QObject* parent)
-    : QIdentityProxyModel(parent), locale_(locale)
+    : QIdentityProxyModel(parent),
+      locale_(locale)
 {
     setSourceModel(store);
 }

@@ -24,8 +24,7 @@ namespace {
 constexpr int StoredLineLength = 255;
 } // namespace
 
-TForm2::TForm2(ClockState& state, QWidget* parent)
-    : QDialog(parent), ui(std::make_unique<Ui::TForm2>()), state_(state)
+TForm2::TForm2(ClockState& state, QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::TForm2>()), state_(state)
 {
     ui->setupUi(this);
     setFixedSize(size());
@@ -111,9 +110,9 @@ void TForm2::Shape1MouseDown(ShapeWidget* shape)
     const Colour fill = shape->brushColour();
     // A style sheet of its own, since the skin's sheet would override palette
     // colours.
-    ui->Edit1->setStyleSheet(QStringLiteral("QLineEdit { background-color: %1; color: %2; }")
-                                 .arg(QColor::fromRgb(rgbToQRgb(fill)).name(),
-                                      QColor::fromRgb(rgbToQRgb(AlarmTextColourOn(fill))).name()));
+    ui->Edit1->setStyleSheet(
+        QStringLiteral("QLineEdit { background-color: %1; color: %2; }")
+            .arg(QColor::fromRgb(rgbToQRgb(fill)).name(), QColor::fromRgb(rgbToQRgb(AlarmTextColourOn(fill))).name()));
     state_.EditAlarm->ColourCode = ChooseColourShape(shapes_, shape);
 }
 

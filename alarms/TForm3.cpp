@@ -20,15 +20,14 @@ static void loadAlarmResources()
 
 namespace vexlo {
 
-TForm3::TForm3(ClockState& state, QWidget* parent)
-    : QDialog(parent), ui(std::make_unique<Ui::TForm3>()), state_(state)
+TForm3::TForm3(ClockState& state, QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::TForm3>()), state_(state)
 {
     loadAlarmResources();
     ui->setupUi(this);
     setFixedSize(size());
 
     const auto columns = [this] {
-        return AlarmListColumns{ui->Panel3->x(), ui->Panel4->x(), ui->Panel4->width(),
+        return AlarmListColumns{ui->Panel3->x(), ui->Panel4->x(),     ui->Panel4->width(),
                                 ui->Panel5->x(), ui->Panel5->width(), ui->Panel6->x()};
     };
     ui->ListBox1->setItemDelegate(new AlarmRowDelegate(columns, ui->Image1->pixmap().toImage(), ui->ListBox1));

@@ -36,8 +36,8 @@ protected:
     void FormActivate() override; // an alarm came and the notification opened
 
 private:
-    void CheckBox1Click(); // "Prévenir à nouveau" ticked or unticked
-    void SpinButton1UpClick(); // up arrow beside the minutes of the repeat
+    void CheckBox1Click();       // "Prévenir à nouveau" ticked or unticked
+    void SpinButton1UpClick();   // up arrow beside the minutes of the repeat
     void SpinButton1DownClick(); // down arrow beside the minutes of the repeat
     void showSnooze();
 

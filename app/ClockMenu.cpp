@@ -28,7 +28,10 @@ struct MenuItem {
 } // namespace
 
 ClockMenu::ClockMenu(TForm1& clock, const ClockDialogs& dialogs)
-    : QObject(&clock), clock_(clock), dialogs_(dialogs), menu_(new QMenu(&clock))
+    : QObject(&clock),
+      clock_(clock),
+      dialogs_(dialogs),
+      menu_(new QMenu(&clock))
 {
     const MenuItem items[] = {
         {"Alarme1", &ClockMenu::Alarme1Click},

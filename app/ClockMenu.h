@@ -39,13 +39,13 @@ public:
     QMenu* menu() const { return menu_; }
 
 private:
-    void Alarme1Click(); // "Alarme"
-    void ListeClick(); // "Liste alarmes"
+    void Alarme1Click();       // "Alarme"
+    void ListeClick();         // "Liste alarmes"
     void Plagehoraire1Click(); // "Plage horaire"
-    void Listeplages1Click(); // "Liste plages"
-    void Options1Click(); // "Options"
-    void Reduire1Click(); // "Réduire"
-    void Quitter1Click(); // "Quitter"
+    void Listeplages1Click();  // "Liste plages"
+    void Options1Click();      // "Options"
+    void Reduire1Click();      // "Réduire"
+    void Quitter1Click();      // "Quitter"
 
     TForm1& clock_;
     ClockDialogs dialogs_;

@@ -16,7 +16,10 @@
 namespace vexlo {
 
 ClockShape::ClockShape(QWidget& window, QWidget& disc, const ClockState& state, WindowShaping shaping)
-    : window_(window), disc_(disc), state_(state), shaping_(shaping)
+    : window_(window),
+      disc_(disc),
+      state_(state),
+      shaping_(shaping)
 {
 }
 

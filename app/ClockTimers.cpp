@@ -13,8 +13,7 @@
 
 namespace vexlo {
 
-ClockTimers::ClockTimers(std::function<void(const QDateTime& now)> frame, std::function<void()> alarms,
-                         QObject* parent)
+ClockTimers::ClockTimers(std::function<void(const QDateTime& now)> frame, std::function<void()> alarms, QObject* parent)
     : QObject(parent),
       frameTick_(std::move(frame)),
       alarmsTick_(std::move(alarms)),

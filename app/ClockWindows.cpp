@@ -16,7 +16,6 @@
 #include "ranges/TForm7.h"
 #include "ranges/TForm8.h"
 
-
 namespace vexlo {
 
 ClockWindows::ClockWindows() = default;
@@ -56,7 +55,8 @@ ClockWindows CreateClockWindows(const QString& programDirectory)
     TForm6* framing = w.form6.get();
     TForm4* options = w.form4.get();
     options->setPictureFramer([framing] { return framing->exec() == QDialog::Accepted; });
-    QObject::connect(options, &TForm4::applyRequested, clock, [clock, options] { clock->ApplyOptions(options->choice()); });
+    QObject::connect(options, &TForm4::applyRequested, clock,
+                     [clock, options] { clock->ApplyOptions(options->choice()); });
     QObject::connect(w.form4.get(), &TForm4::opacityChanged, clock,
                      [clock](int alpha) { clock->ShowAtOpacity(alpha); });
 
@@ -64,8 +64,7 @@ ClockWindows CreateClockWindows(const QString& programDirectory)
     auto* dialogWindows = new DialogWindows(*clock, clock);
     // The notification and the range dialogs put themselves where they open.
     for (QWidget* dialog : std::initializer_list<QWidget*>{w.form2.get(), w.form3.get(), w.form4.get(), w.form5.get(),
-                                                           w.form6.get(), w.form7.get(), w.form8.get()})
-    {
+                                                           w.form6.get(), w.form7.get(), w.form8.get()}) {
         const bool placesItself = dialog == w.form5.get() || dialog == w.form7.get() || dialog == w.form8.get();
         dialogWindows->keep(*dialog, placesItself ? DialogPlacement::OwnPlace : DialogPlacement::Centred);
         DeferPolishUntilShown(*dialog);

@@ -14,7 +14,10 @@
 namespace vexlo {
 
 FramePresenter::FramePresenter(QWidget& window, QWidget& disc, ClockState& state, ClockShape& shape)
-    : window_(window), disc_(disc), state_(state), shape_(shape)
+    : window_(window),
+      disc_(disc),
+      state_(state),
+      shape_(shape)
 {
     // The toolkit paints every frame when this is "0": a way round a server
     // that shows pushed frames wrongly, and the measure of what pushing saves.

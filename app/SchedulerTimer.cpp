@@ -10,9 +10,7 @@ namespace {
 constexpr int FrameTicksPerTimeout = SchedulerTimer::IntervalMs / 1000;
 } // namespace
 
-SchedulerTimer::SchedulerTimer(QObject* parent)
-    : QObject(parent),
-      own_(new QTimer(this))
+SchedulerTimer::SchedulerTimer(QObject* parent) : QObject(parent), own_(new QTimer(this))
 {
     own_->setTimerType(Qt::PreciseTimer);
     own_->setInterval(IntervalMs);

@@ -9,7 +9,9 @@
 namespace vexlo {
 
 ScreenChanges::ScreenChanges(std::function<void()> changed, QObject* parent)
-    : QObject(parent), changed_(std::move(changed)), settle_(new QTimer(this))
+    : QObject(parent),
+      changed_(std::move(changed)),
+      settle_(new QTimer(this))
 {
     settle_->setSingleShot(true);
     settle_->setInterval(250);

@@ -241,9 +241,8 @@ void TForm1::FormClose()
 
 void TForm1::askToSave()
 {
-    AskToSaveSettings(state_, [this](const QString& question, const QString& title) {
-        return ConfirmYesNo(question, title, this);
-    });
+    AskToSaveSettings(
+        state_, [this](const QString& question, const QString& title) { return ConfirmYesNo(question, title, this); });
 }
 
 void TForm1::paintEvent(QPaintEvent*)

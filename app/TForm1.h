@@ -93,16 +93,16 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void FormCreate(const QString& programDirectory); // the program started
-    void FormClose(); // the window is closing ("Quitter")
-    void FormPaint(); // the window was uncovered or repainted
-    void Timer2Timer(); // the alarm timer ticked (every 2 s)
+    void FormCreate(const QString& programDirectory);              // the program started
+    void FormClose();                                              // the window is closing ("Quitter")
+    void FormPaint();                                              // the window was uncovered or repainted
+    void Timer2Timer();                                            // the alarm timer ticked (every 2 s)
     void PaintBox1MouseDown(Qt::MouseButton button, int x, int y); // a button pressed on the clock
-    void PaintBox1MouseMove(int x, int y); // the pointer moved over the clock
-    void PaintBox1MouseUp(Qt::MouseButton button, int x, int y); // a button released over the clock
-    void PaintBox1MouseEnter(); // the pointer came over the clock
-    void PaintBox1MouseLeave(); // the pointer left the clock
-    void AppliOnrestore(); // the minimised clock was restored
+    void PaintBox1MouseMove(int x, int y);                         // the pointer moved over the clock
+    void PaintBox1MouseUp(Qt::MouseButton button, int x, int y);   // a button released over the clock
+    void PaintBox1MouseEnter();                                    // the pointer came over the clock
+    void PaintBox1MouseLeave();                                    // the pointer left the clock
+    void AppliOnrestore();                                         // the minimised clock was restored
     void showFrame(const QDateTime& now);
     // The question asked on closing; throws when the file cannot be written.
     void askToSave();

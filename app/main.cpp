@@ -30,8 +30,7 @@ int main(int argc, char** argv)
 
     const QString programDirectory = QCoreApplication::applicationDirPath();
     // Two clocks on one settings file would each save over the other's changes.
-    vexlo::SingleClock single(
-        vexlo::SettingsLocationFor(programDirectory, vexlo::UserSettingsFolder()).writePath);
+    vexlo::SingleClock single(vexlo::SettingsLocationFor(programDirectory, vexlo::UserSettingsFolder()).writePath);
     if (!single.first())
         return 0;
 

@@ -16,8 +16,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const ClockSettingsRecord s = ReadClockSettings(file);
     if (file.passes() != 1 || static_cast<int>(s.FOND) < 0 || static_cast<int>(s.FOND) > 1
         || static_cast<int>(s.SON) < 0 || static_cast<int>(s.SON) > 2 || s.DATE < 0 || s.DATE > 3
-        || s.SIZE < MinimumClockSize || s.SIZE > MaximumClockSize || s.BITMAP.size() > 2047
-        || HoldsLineBreak(s.BITMAP) || HoldsLineBreak(s.WAV))
+        || s.SIZE < MinimumClockSize || s.SIZE > MaximumClockSize || s.BITMAP.size() > 2047 || HoldsLineBreak(s.BITMAP)
+        || HoldsLineBreak(s.WAV))
         std::abort();
     // Names of other sections and keys, as a hand-edited file may hold them.
     file.readStrings(QStringLiteral("quarn"), {QStringLiteral("size"), QStringLiteral(""), QStringLiteral("[x]")});

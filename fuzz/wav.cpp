@@ -16,8 +16,8 @@ namespace {
 bool withinLimits(const vexlo::WavLayout& l, qint64 fileSize)
 {
     using namespace vexlo;
-    const bool knownBits = l.bitsPerSample == 8 || l.bitsPerSample == 16 || l.bitsPerSample == 24
-                           || l.bitsPerSample == 32;
+    const bool knownBits =
+        l.bitsPerSample == 8 || l.bitsPerSample == 16 || l.bitsPerSample == 24 || l.bitsPerSample == 32;
     return knownBits && l.channels >= 1 && l.channels <= WavLimits::MaxChannels
            && l.sampleRate >= int(WavLimits::MinSampleRate) && l.sampleRate <= int(WavLimits::MaxSampleRate)
            && l.dataOffset >= 20 && l.dataBytes > 0 && l.dataBytes % l.frameBytes() == 0

@@ -14,8 +14,8 @@ struct ClockState;
 // What the options dialog holds when the options are applied.
 struct OptionsChoice {
     FaceKind faceKind = FaceKind::Gradient;
-    int datePosition = 1;  // 0 none, 1 bottom, 2 top, 3 right
-    QString sizeText;      // the size box's text as it stands
+    int datePosition = 1; // 0 none, 1 bottom, 2 top, 3 right
+    QString sizeText;     // the size box's text as it stands
 };
 
 // The diameter a size box text gives: its whole number, or the smallest size

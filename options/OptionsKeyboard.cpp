@@ -39,13 +39,12 @@ constexpr std::pair<const char*, const char*> names[] = {
 // Left to right, then top to bottom, finishing each box before the next: the
 // clock box and the colours box share the top row, the alarm box is below.
 constexpr const char* tabOrder[] = {
-    "SpinEdit1", "RadioGroup1Item0", "RadioGroup1Item1", "trckbr1", "Button1",
-    "Panel01", "Panel02", "Panel03", "Panel04",
-    "Panel05", "Panel06", "Panel07", "Panel08", "Panel09", "Panel10",
-    "Panel11", "Panel12", "Panel13", "Panel14",
-    "RadioGroup3Item0", "RadioGroup3Item2", "RadioGroup3Item1", "RadioGroup3Item3",
-    "RadioGroup2Item0", "RadioGroup2Item1", "RadioGroup2Item2", "Button3", "Button2",
-    "Bttester", "BitBtn1",
+    "SpinEdit1",        "RadioGroup1Item0", "RadioGroup1Item1", "trckbr1",          "Button1",
+    "Panel01",          "Panel02",          "Panel03",          "Panel04",          "Panel05",
+    "Panel06",          "Panel07",          "Panel08",          "Panel09",          "Panel10",
+    "Panel11",          "Panel12",          "Panel13",          "Panel14",          "RadioGroup3Item0",
+    "RadioGroup3Item2", "RadioGroup3Item1", "RadioGroup3Item3", "RadioGroup2Item0", "RadioGroup2Item1",
+    "RadioGroup2Item2", "Button3",          "Button2",          "Bttester",         "BitBtn1",
 };
 
 QWidget* control(QWidget* dialog, const char* name)

@@ -67,18 +67,18 @@ protected:
 
 private:
     void connectControls();
-    void FormCreate(); // the program started (the dialog is made once)
+    void FormCreate();                      // the program started (the dialog is made once)
     void Couleurclick(ShapeWidget* swatch); // a colour square of "Couleurs" clicked
-    void Button1Click(); // the folder button of "Cadran" pressed (choose a picture)
-    void RadioGroup1Click(int item); // "Dégradé" or "Bmp Jpeg" picked
-    void RadioGroup2Click(int item); // "Aucun son", "Bip haut parleur" or "Fichier .Wav" picked
-    void Button2Click(); // the play button of "Alarme" pressed (hear the sound)
-    void Button3Click(); // the folder button of "Alarme" pressed (choose a WAV file)
-    void RadioGroup3Click(); // an "Affichage date" position picked
-    void sizeTextEdited(); // the "Dimension" text typed in or stepped
-    void SpinEdit1Change(); // the "Dimension" changed
-    void trckbr1Change(int position); // the opacity slider moved
-    void BttesterClick(); // "Tester" pressed
+    void Button1Click();                    // the folder button of "Cadran" pressed (choose a picture)
+    void RadioGroup1Click(int item);        // "Dégradé" or "Bmp Jpeg" picked
+    void RadioGroup2Click(int item);        // "Aucun son", "Bip haut parleur" or "Fichier .Wav" picked
+    void Button2Click();                    // the play button of "Alarme" pressed (hear the sound)
+    void Button3Click();                    // the folder button of "Alarme" pressed (choose a WAV file)
+    void RadioGroup3Click();                // an "Affichage date" position picked
+    void sizeTextEdited();                  // the "Dimension" text typed in or stepped
+    void SpinEdit1Change();                 // the "Dimension" changed
+    void trckbr1Change(int position);       // the opacity slider moved
+    void BttesterClick();                   // "Tester" pressed
     void selectFaceKind(FaceKind kind);
     void showChosenSoundFile();
     ShapeWidget* swatch(int number) const;

@@ -25,8 +25,7 @@ constexpr int FolderRowHeight = 16;
 constexpr int FileRowHeight = 14;
 } // namespace
 
-TForm6::TForm6(ClockState& state, QWidget* parent)
-    : QDialog(parent), ui(std::make_unique<Ui::TForm6>()), state_(state)
+TForm6::TForm6(ClockState& state, QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::TForm6>()), state_(state)
 {
     ui->setupUi(this);
     setFixedSize(size());
@@ -42,8 +41,7 @@ TForm6::TForm6(ClockState& state, QWidget* parent)
     ui->FileListBox1->setMask(PictureMask);
 
     connect(ui->DriveComboBox1, &DriveComboBox::driveChanged, ui->DirectoryListBox1, &DirectoryListBox::setDrive);
-    connect(ui->DirectoryListBox1, &DirectoryListBox::directoryChanged, ui->FileListBox1,
-            &FileListBox::setDirectory);
+    connect(ui->DirectoryListBox1, &DirectoryListBox::directoryChanged, ui->FileListBox1, &FileListBox::setDirectory);
     connect(ui->FileListBox1, &FileListBox::picked, this, &TForm6::FileListBox1Click);
     PaintBox* box = ui->PaintBox1;
     // Without a picture to show the preview draws nothing, and the panel

@@ -32,17 +32,17 @@ public:
     const FramingState& framing() const { return framing_; }
 
 private:
-    void FormCreate(); // the program started (the dialog is made once)
+    void FormCreate();        // the program started (the dialog is made once)
     void FileListBox1Click(); // a picture file picked in the file list
     void LayoutPreview();
     void ClampCircle();
     void PaintPreview();
     void PaintBox1Paint(QPainter& painter); // the preview needs painting
-    void PaintBox1MouseDown(int x, int y); // a button pressed on the preview
-    void PaintBox1MouseMove(int x, int y); // the pointer moved over the preview (dragging the circle)
-    void PaintBox1MouseUp(); // the button released over the preview
-    void SpinButton1DownClick(); // "Dimension du cercle" down arrow
-    void SpinButton1UpClick(); // "Dimension du cercle" up arrow
+    void PaintBox1MouseDown(int x, int y);  // a button pressed on the preview
+    void PaintBox1MouseMove(int x, int y);  // the pointer moved over the preview (dragging the circle)
+    void PaintBox1MouseUp();                // the button released over the preview
+    void SpinButton1DownClick();            // "Dimension du cercle" down arrow
+    void SpinButton1UpClick();              // "Dimension du cercle" up arrow
     void circleResized();
     void storeCircle();
     QSize pictureSize() const;

@@ -16,7 +16,7 @@ QString twoCharacters(std::int32_t value, QChar fill)
 QString ListTimeText(std::int32_t hour, std::int32_t minute)
 {
     return QLatin1Char(' ') + twoCharacters(hour, QLatin1Char(' ')) + QStringLiteral(" h ")
-        + twoCharacters(minute, QLatin1Char('0'));
+           + twoCharacters(minute, QLatin1Char('0'));
 }
 
 } // namespace vexlo

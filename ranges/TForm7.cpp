@@ -19,7 +19,9 @@
 namespace vexlo {
 
 TForm7::TForm7(ClockState& state, QWidget* parent)
-    : ActivatingDialog(parent), ui(std::make_unique<Ui::TForm7>()), state_(state)
+    : ActivatingDialog(parent),
+      ui(std::make_unique<Ui::TForm7>()),
+      state_(state)
 {
     ui->setupUi(this);
     setFixedSize(size());
@@ -48,11 +50,11 @@ TForm7::TForm7(ClockState& state, QWidget* parent)
     ui->SpinMN1->setArrowNames(QStringLiteral("Minutes de début suivantes"),
                                QStringLiteral("Minutes de début précédentes"));
     ui->SpinH2->setArrowNames(QStringLiteral("Heure de fin suivante"), QStringLiteral("Heure de fin précédente"));
-    ui->SpinMn2->setArrowNames(QStringLiteral("Minutes de fin suivantes"), QStringLiteral("Minutes de fin précédentes"));
+    ui->SpinMn2->setArrowNames(QStringLiteral("Minutes de fin suivantes"),
+                               QStringLiteral("Minutes de fin précédentes"));
     FocusOnEachOpening(this, ui->Edit1);
 
-    swatches_ = {ui->Shape1, ui->Shape2, ui->Shape3, ui->Shape4,
-                 ui->Shape5, ui->Shape6, ui->Shape7, ui->Shape8};
+    swatches_ = {ui->Shape1, ui->Shape2, ui->Shape3, ui->Shape4, ui->Shape5, ui->Shape6, ui->Shape7, ui->Shape8};
     SetUpColourShapes(swatches_, AlarmCodeColour, this, [this](ShapeWidget* swatch) { Shape1MouseDown(swatch); });
 
     ui->BitBtn4->setIcon(StandardIconWhenDrawn(QStyle::SP_DialogOkButton));

@@ -28,7 +28,9 @@ void fillColourBox(QFrame* box, Colour colour)
 } // namespace
 
 TForm8::TForm8(ClockState& state, QWidget* parent)
-    : ActivatingDialog(parent), ui(std::make_unique<Ui::TForm8>()), state_(state)
+    : ActivatingDialog(parent),
+      ui(std::make_unique<Ui::TForm8>()),
+      state_(state)
 {
     ui->setupUi(this);
     setFixedSize(size());

@@ -42,7 +42,7 @@ private:
     // What a screen reader says of the row's controls.
     void describeRow(std::int32_t row, const QString& words);
 
-    void FormActivate() override; // the list opened ("Liste plages")
+    void FormActivate() override;        // the list opened ("Liste plages")
     void Button1Click(std::int32_t row); // a row's "Supprimer" pressed
     void ClearRangeRows();
     void ShowRangeRow(std::int32_t row);

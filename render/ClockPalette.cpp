@@ -9,8 +9,7 @@ namespace vexlo {
 namespace {
 
 // System colour indices stored in entries 10..30, in entry order.
-constexpr int systemColourConstants[21] = {10, 2, 12, 1, 15, 20, 16, 18, 9, 17, 13,
-                                           14, 11, 3,  19, 4, 7,  0,  5, 6,  8};
+constexpr int systemColourConstants[21] = {10, 2, 12, 1, 15, 20, 16, 18, 9, 17, 13, 14, 11, 3, 19, 4, 7, 0, 5, 6, 8};
 
 void fillRamp(PaletteTable& table, int base, Colour from, Colour to)
 {

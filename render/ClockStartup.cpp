@@ -31,8 +31,8 @@ bool preparePicture(ClockState& state, const MessageReporter& report)
     state.PictureBitmap = QImage();
     const QString stored = state.ClockSettings.BITMAP;
     // Start-up goes on with the gradient face whatever the picture did.
-    const bool pictureInUse =
-        LoadPictureReportingFailures(state.ClockSettings.BITMAP, state.PictureBitmap, state.ClockSettings.BITMAP, report);
+    const bool pictureInUse = LoadPictureReportingFailures(state.ClockSettings.BITMAP, state.PictureBitmap,
+                                                           state.ClockSettings.BITMAP, report);
     state.UnshownPicturePath = pictureInUse ? QString() : stored;
     if (!pictureInUse) {
         // The gradient face still reads a picture bitmap; a small white one stands in.

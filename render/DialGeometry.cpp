@@ -61,8 +61,8 @@ std::int32_t ReadingAngle(std::int32_t kind, std::int32_t value, std::int32_t fi
     return a;
 }
 
-PointOffset AngleToPoint(const AngleTableSet& tables, std::int32_t kind, std::int32_t value,
-                         std::int32_t fine, std::int32_t radius)
+PointOffset AngleToPoint(const AngleTableSet& tables, std::int32_t kind, std::int32_t value, std::int32_t fine,
+                         std::int32_t radius)
 {
     const std::int32_t a = ReadingAngle(kind, value, fine);
     const double r = static_cast<double>(static_cast<float>(radius));

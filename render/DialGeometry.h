@@ -26,7 +26,7 @@ std::int32_t ReadingAngle(std::int32_t kind, std::int32_t value, std::int32_t fi
 
 // Offset from the dial's centre of a clock reading at a radius (negative radii
 // point the other way), rounded half to even.
-PointOffset AngleToPoint(const AngleTableSet& tables, std::int32_t kind, std::int32_t value,
-                         std::int32_t fine, std::int32_t radius);
+PointOffset AngleToPoint(const AngleTableSet& tables, std::int32_t kind, std::int32_t value, std::int32_t fine,
+                         std::int32_t radius);
 
 } // namespace vexlo

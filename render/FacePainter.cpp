@@ -103,8 +103,7 @@ void paintGraduations(Canvas& c, const ClockState& state)
         const PointOffset outer = AngleToPoint(state.AngleTables, SecondKind, i, 0, g.BandOuterRadius + 1);
         const bool hourMark = i % 5 == 0;
         c.SetPenColour(hourMark ? s.COULEUR[9] : s.COULEUR[10]);
-        const PointOffset inner = AngleToPoint(state.AngleTables, SecondKind, i, 0,
-                                               g.DialRadius - (hourMark ? 4 : 3));
+        const PointOffset inner = AngleToPoint(state.AngleTables, SecondKind, i, 0, g.DialRadius - (hourMark ? 4 : 3));
         c.MoveTo(g.CentreX + outer.dx, g.CentreY + outer.dy);
         c.LineTo(g.CentreX + inner.dx, g.CentreY + inner.dy);
     }
@@ -126,9 +125,12 @@ QPoint DateAnchor(const DialGeometryValues& g, int datePosition, int w2, int h2)
 {
     const int q = g.NumeralRadius / 2;
     switch (datePosition) {
-    case 2: return {g.CentreX - w2, g.CentreY - q - h2};
-    case 3: return {g.CentreX + (g.NumeralRadius - 2 * w2) / 2, g.CentreY - h2};
-    default: return {g.CentreX - w2, g.CentreY + q};
+    case 2:
+        return {g.CentreX - w2, g.CentreY - q - h2};
+    case 3:
+        return {g.CentreX + (g.NumeralRadius - 2 * w2) / 2, g.CentreY - h2};
+    default:
+        return {g.CentreX - w2, g.CentreY + q};
     }
 }
 

@@ -41,8 +41,8 @@ std::vector<QPoint> HandPolygon(const ClockState& state, std::int32_t kind, std:
     };
 }
 
-void DrawHand(Canvas& frame, const ClockState& state, std::int32_t kind, std::int32_t value,
-              std::int32_t fine, Colour outline, Colour fill)
+void DrawHand(Canvas& frame, const ClockState& state, std::int32_t kind, std::int32_t value, std::int32_t fine,
+              Colour outline, Colour fill)
 {
     const DialGeometryValues& g = state.DialGeometry;
     frame.SetPenWidth(1);
@@ -98,8 +98,8 @@ void DrawTimeRange(Canvas& frame, const ClockState& state, std::int32_t sh, std:
 void DrawAlarmMarker(Canvas& frame, const ClockState& state, std::int32_t hour, std::int32_t minute,
                      std::int32_t second, Colour colourA, Colour colourB)
 {
-    const QPoint p = at(state.DialGeometry, AngleToPoint(state.AngleTables, HourKind, hour, minute,
-                                                         state.DialGeometry.ArcRadius));
+    const QPoint p =
+        at(state.DialGeometry, AngleToPoint(state.AngleTables, HourKind, hour, minute, state.DialGeometry.ArcRadius));
     frame.SetPenWidth(1);
     const bool firstPhase = second % 3 == 0;
     frame.SetPenColour(firstPhase ? colourA : colourB);
@@ -119,8 +119,8 @@ std::vector<FrameOverlay> FrameOverlays(const ClockState& state, const QTime& ti
     const UpcomingAlarmMarkerList& markers = state.UpcomingAlarmMarkers;
     for (int i = 0; i < markers.MarkerCount && i < UpcomingAlarmMarkerList::Capacity; ++i) {
         const AlarmMarker& m = markers.Markers[static_cast<std::size_t>(i)];
-        overlays.push_back({Kind::AlarmMarker, {m.MarkerHour, m.MarkerMinute, time.second(), 0}, 0x000000,
-                            m.MarkerColour});
+        overlays.push_back(
+            {Kind::AlarmMarker, {m.MarkerHour, m.MarkerMinute, time.second(), 0}, 0x000000, m.MarkerColour});
     }
     const ClockSettingsRecord& s = state.ClockSettings;
     overlays.push_back({Kind::Hand, {HourKind, time.hour(), time.minute(), 0}, s.COULEUR[5], s.COULEUR[6]});
@@ -133,9 +133,15 @@ void DrawOverlay(Canvas& frame, const ClockState& state, const FrameOverlay& o)
 {
     const auto& v = o.values;
     switch (o.kind) {
-    case FrameOverlay::Kind::TimeRange: DrawTimeRange(frame, state, v[0], v[1], v[2], v[3], o.first); return;
-    case FrameOverlay::Kind::AlarmMarker: DrawAlarmMarker(frame, state, v[0], v[1], v[2], o.first, o.second); return;
-    case FrameOverlay::Kind::Hand: DrawHand(frame, state, v[0], v[1], v[2], o.first, o.second); return;
+    case FrameOverlay::Kind::TimeRange:
+        DrawTimeRange(frame, state, v[0], v[1], v[2], v[3], o.first);
+        return;
+    case FrameOverlay::Kind::AlarmMarker:
+        DrawAlarmMarker(frame, state, v[0], v[1], v[2], o.first, o.second);
+        return;
+    case FrameOverlay::Kind::Hand:
+        DrawHand(frame, state, v[0], v[1], v[2], o.first, o.second);
+        return;
     }
 }
 
@@ -146,8 +152,10 @@ bool DrawsTheSame(const ClockState& state, const FrameOverlay& a, const FrameOve
     const auto& x = a.values;
     const auto& y = b.values;
     switch (a.kind) {
-    case FrameOverlay::Kind::TimeRange: return x == y;
-    case FrameOverlay::Kind::AlarmMarker: return x[0] == y[0] && x[1] == y[1] && (x[2] % 3 == 0) == (y[2] % 3 == 0);
+    case FrameOverlay::Kind::TimeRange:
+        return x == y;
+    case FrameOverlay::Kind::AlarmMarker:
+        return x[0] == y[0] && x[1] == y[1] && (x[2] % 3 == 0) == (y[2] % 3 == 0);
     case FrameOverlay::Kind::Hand:
         if (x[0] != y[0])
             return false;

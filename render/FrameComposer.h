@@ -32,8 +32,8 @@ TimeRangePoints TimeRangeGeometry(const ClockState& state, std::int32_t startHou
 
 // Draws one hand on the frame: hour and minute hands as outlined kites,
 // the second hand as a line with a hub.
-void DrawHand(Canvas& frame, const ClockState& state, std::int32_t kind, std::int32_t value,
-              std::int32_t fine, Colour outline, Colour fill);
+void DrawHand(Canvas& frame, const ClockState& state, std::int32_t kind, std::int32_t value, std::int32_t fine,
+              Colour outline, Colour fill);
 
 // Draws one time range as two arcs near the rim and two radial strokes;
 // nothing when the start is not before the end.

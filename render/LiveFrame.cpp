@@ -62,12 +62,12 @@ QRegion LiveFrame::Compose(ClockState& state, const QDateTime& now)
 
     // The ranges come first in the list: they lie under everything else.
     std::vector<FrameOverlay> overlays = FrameOverlays(state, now.time());
-    const auto above = std::find_if(overlays.begin(), overlays.end(), [](const FrameOverlay& o) {
-        return o.kind != FrameOverlay::Kind::TimeRange;
-    });
+    const auto above = std::find_if(overlays.begin(), overlays.end(),
+                                    [](const FrameOverlay& o) { return o.kind != FrameOverlay::Kind::TimeRange; });
     std::vector<FrameOverlay> ranges(overlays.begin(), above);
-    const bool sameRanges = !whole && std::equal(ranges.begin(), ranges.end(), ranges_.begin(), ranges_.end(),
-                                                 [](const FrameOverlay& o, const Drawn& d) { return o == d.overlay; });
+    const bool sameRanges = !whole
+                            && std::equal(ranges.begin(), ranges.end(), ranges_.begin(), ranges_.end(),
+                                          [](const FrameOverlay& o, const Drawn& d) { return o == d.overlay; });
     if (!sameRanges)
         drawRanges(state, std::move(ranges));
 
@@ -92,8 +92,8 @@ QRegion LiveFrame::Compose(ClockState& state, const QDateTime& now)
         }
     }
     frameKey_ = frame.cacheKey();
-    const QRegion changed = inLogicalPixels(whole ? QRegion(frame.rect()) : changedArea(state, drawn_, drawn),
-                                            frame.devicePixelRatio());
+    const QRegion changed =
+        inLogicalPixels(whole ? QRegion(frame.rect()) : changedArea(state, drawn_, drawn), frame.devicePixelRatio());
     drawn_ = std::move(drawn);
     return changed;
 }

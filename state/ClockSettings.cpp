@@ -39,8 +39,9 @@ std::vector<SettingsKey> makeSettingsKeys()
     };
     // A kind is kept as its number; one outside the kinds reads as the nearest.
     const auto kind = [](const QString& name, auto ClockSettingsRecord::*field, auto fromNumber) {
-        return SettingsKey{name, [field](const ClockSettingsRecord& s) { return static_cast<std::int32_t>(s.*field); },
-                           [field, fromNumber](ClockSettingsRecord& s, std::int32_t value) { s.*field = fromNumber(value); }};
+        return SettingsKey{
+            name, [field](const ClockSettingsRecord& s) { return static_cast<std::int32_t>(s.*field); },
+            [field, fromNumber](ClockSettingsRecord& s, std::int32_t value) { s.*field = fromNumber(value); }};
     };
     const auto text = [](const QString& name, QString ClockSettingsRecord::*field) {
         return SettingsKey{name, {}, {}, field};
@@ -79,7 +80,6 @@ int hexDigit(QChar c)
 }
 
 } // namespace
-
 
 bool ParseSettingsInteger(const QString& text, std::int32_t& value)
 {

@@ -40,8 +40,7 @@ bool CanWriteSettingsFile(const QString& settingsPath)
     return !file.exists() || file.isWritable();
 }
 
-SettingsLocation ChooseSettingsLocation(const QString& besideProgram, bool besideWritable,
-                                        const QString& userFile)
+SettingsLocation ChooseSettingsLocation(const QString& besideProgram, bool besideWritable, const QString& userFile)
 {
     if (besideWritable)
         return {besideProgram, besideProgram};

@@ -29,8 +29,7 @@ bool CanWriteSettingsFile(const QString& settingsPath);
 
 // besideProgram when it can be written; otherwise the user's file is written,
 // and read if it exists, else the one beside the program (an administrator's).
-SettingsLocation ChooseSettingsLocation(const QString& besideProgram, bool besideWritable,
-                                        const QString& userFile);
+SettingsLocation ChooseSettingsLocation(const QString& besideProgram, bool besideWritable, const QString& userFile);
 
 // The location for a program in programDirectory, deciding from the disk;
 // with no user's folder (empty), the file beside the program.

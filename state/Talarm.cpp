@@ -76,9 +76,9 @@ Colour Talarm::CodeToColour() const
 QString Talarm::ToLine(int maxLength) const
 {
     const QString line = (Active ? QStringLiteral("1") : QStringLiteral("0"))
-        + QStringLiteral("%1").arg(int(Year), 4, 10, QLatin1Char('0')) + twoDigits(Month) + twoDigits(Day)
-        + twoDigits(Hour) + twoDigits(Minute) + QString::number(ColourCode) + twoDigits(WarningMinutes)
-        + Description;
+                         + QStringLiteral("%1").arg(int(Year), 4, 10, QLatin1Char('0')) + twoDigits(Month)
+                         + twoDigits(Day) + twoDigits(Hour) + twoDigits(Minute) + QString::number(ColourCode)
+                         + twoDigits(WarningMinutes) + Description;
     return LeftCharacters(line, maxLength);
 }
 

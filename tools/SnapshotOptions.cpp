@@ -44,17 +44,16 @@ bool parseRange(const QString& text, TimeRange& range)
     // A start hour of -1 adds one more dash in front.
     if (ends.size() == 3 && ends[0].isEmpty())
         return parseClockTime(QLatin1Char('-') + ends[1], range.StartHour, range.StartMinute)
-            && parseClockTime(ends[2], range.EndHour, range.EndMinute);
+               && parseClockTime(ends[2], range.EndHour, range.EndMinute);
     return ends.size() == 2 && parseClockTime(ends[0], range.StartHour, range.StartMinute)
-        && parseClockTime(ends[1], range.EndHour, range.EndMinute);
+           && parseClockTime(ends[1], range.EndHour, range.EndMinute);
 }
 
 bool parseMarker(const QString& text, AlarmMarker& marker)
 {
     QString time;
-    return splitColour(text, time, marker.MarkerColour)
-        && parseClockTime(time, marker.MarkerHour, marker.MarkerMinute) && marker.MarkerHour >= 0
-        && marker.MarkerHour <= 23;
+    return splitColour(text, time, marker.MarkerColour) && parseClockTime(time, marker.MarkerHour, marker.MarkerMinute)
+           && marker.MarkerHour >= 0 && marker.MarkerHour <= 23;
 }
 
 } // namespace

@@ -54,8 +54,8 @@ void RefuseCompositorShadow(quintptr window)
     if (shadow == XCB_ATOM_NONE)
         return;
     const uint32_t none = 0;
-    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, static_cast<xcb_window_t>(window), shadow,
-                        XCB_ATOM_CARDINAL, 32, 1, &none);
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, static_cast<xcb_window_t>(window), shadow, XCB_ATOM_CARDINAL,
+                        32, 1, &none);
     xcb_flush(connection);
 }
 
@@ -82,7 +82,8 @@ WindowShaping CurrentWindowShaping()
 }
 
 CompositorWatch::CompositorWatch(std::function<void(WindowShaping)> changed, QObject* parent)
-    : QObject(parent), changed_(std::move(changed))
+    : QObject(parent),
+      changed_(std::move(changed))
 {
     xcb_connection_t* connection = X11Connection();
     if (!connection)
@@ -132,7 +133,8 @@ bool CompositorWatch::nativeEventFilter(const QByteArray& eventType, void* messa
         return false;
     const WindowShaping now = notify->owner != XCB_NONE ? WindowShaping::Alpha : WindowShaping::Region;
     // Reshaping the window is left until the event has been handled.
-    QMetaObject::invokeMethod(this, [this, now] { changed_(now); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this, now] { changed_(now); }, Qt::QueuedConnection);
     return false;
 }
 

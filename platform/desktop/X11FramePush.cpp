@@ -104,8 +104,9 @@ bool X11FramePush::Share(QImage& image)
     auto* pixels = static_cast<uchar*>(memory);
     for (int y = 0; y < image.height(); ++y)
         std::copy_n(image.constScanLine(y), stride, pixels + stride * y);
-    QImage shared(pixels, image.width(), image.height(), stride, image.format(),
-                  [](void* segmentMemory) { shmdt(segmentMemory); }, pixels);
+    QImage shared(
+        pixels, image.width(), image.height(), stride, image.format(),
+        [](void* segmentMemory) { shmdt(segmentMemory); }, pixels);
     shared.setDevicePixelRatio(image.devicePixelRatio());
     detachSegment();
     segment_ = segment;
@@ -196,8 +197,8 @@ void X11FramePush::putInline(const QImage& image, const QRect& area, const QPoin
             std::copy_n(image.constScanLine(top + y) + std::size_t(area.left()) * 4, rowBytes,
                         rows.begin() + std::ptrdiff_t(rowBytes) * y);
         xcb_put_image(connection, XCB_IMAGE_FORMAT_Z_PIXMAP, id, gc_, uint16_t(area.width()), uint16_t(count),
-                      int16_t(target.x()), int16_t(target.y() + (top - area.top())), 0, depth_,
-                      uint32_t(rows.size()), rows.data());
+                      int16_t(target.x()), int16_t(target.y() + (top - area.top())), 0, depth_, uint32_t(rows.size()),
+                      rows.data());
     }
 }
 

@@ -12,6 +12,7 @@ namespace vexlo {
 struct FreeXcbReply {
     void operator()(void* reply) const { std::free(reply); }
 };
-template <typename T> using XcbReply = std::unique_ptr<T, FreeXcbReply>;
+template <typename T>
+using XcbReply = std::unique_ptr<T, FreeXcbReply>;
 
 } // namespace vexlo

@@ -107,8 +107,8 @@ bool ReplaceFileContent(const QString& path, const QByteArray& content)
         ::close(fd);
         return false;
     };
-    if (::flock(fd, LOCK_EX | LOCK_NB) != 0 || ::fchmod(fd, newFileMode(targetBytes)) != 0
-        || !writeAll(fd, content) || ::fsync(fd) != 0)
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0 || ::fchmod(fd, newFileMode(targetBytes)) != 0 || !writeAll(fd, content)
+        || ::fsync(fd) != 0)
         return fail();
     // The lock stays until the rename: closing drops it, and the file has
     // been synced, so nothing is left for close to report but its own error.

@@ -190,7 +190,8 @@ bool looksWiderThanBytes(QByteArrayView content)
 } // namespace
 
 IniWriteError::IniWriteError(const QString& path)
-    : std::runtime_error(QStringLiteral("Unable to write to %1").arg(path).toStdString()), path_(path)
+    : std::runtime_error(QStringLiteral("Unable to write to %1").arg(path).toStdString()),
+      path_(path)
 {
 }
 
@@ -344,7 +345,9 @@ void IniFile::writeStrings(const QString& section, const std::vector<std::pair<Q
 
     QByteArray out;
     out.reserve(content_.size() + added + section.size() + 8);
-    const auto entryLine = [&](std::size_t i) { return entries[i].first.toUtf8() + '=' + encodeValue(entries[i].second); };
+    const auto entryLine = [&](std::size_t i) {
+        return entries[i].first.toUtf8() + '=' + encodeValue(entries[i].second);
+    };
     const auto endLastLine = [&] {
         if (!out.isEmpty() && !out.endsWith('\n'))
             out += newline_;
@@ -436,9 +439,8 @@ void IniFile::replaceFile(const QByteArray& content)
 {
     // No direct-write fallback: writing over the file in place could leave
     // half of it behind if the program stopped on the way.
-    const QByteArray body = encoding_ == Encoding::Utf8
-                                ? content
-                                : toUtf16(content, encoding_ == Encoding::Utf16BigEndian);
+    const QByteArray body =
+        encoding_ == Encoding::Utf8 ? content : toUtf16(content, encoding_ == Encoding::Utf16BigEndian);
     if (!ReplaceFileContent(path_, byteOrderMark_ + body))
         throw IniWriteError(path_);
     ++rewrites_;

@@ -60,7 +60,7 @@ public:
     static constexpr qint64 MaxSize = 16 * 1024 * 1024;
 
     enum class Source {
-        Missing,    // nothing at the path: a write creates the file
+        Missing, // nothing at the path: a write creates the file
         Read,
         NotRegular, // a FIFO, a device, a folder...
         TooLarge,

@@ -24,8 +24,7 @@ Canvas::Canvas(QImage& target) : target_(target), palette_(&defaultPalette())
 
 void Canvas::refreshBits()
 {
-    if (target_.format() != QImage::Format_RGB32 && target_.format() != QImage::Format_ARGB32
-        && !target_.isNull())
+    if (target_.format() != QImage::Format_RGB32 && target_.format() != QImage::Format_ARGB32 && !target_.isNull())
         target_ = target_.convertToFormat(QImage::Format_RGB32);
     bits_ = target_.bits();
     stride_ = target_.bytesPerLine();
@@ -278,7 +277,9 @@ void Canvas::Rectangle(int x1, int y1, int x2, int y2)
             fillLogical(x1, y1, x2, y2, Resolve(brushColour_));
         const QRgb pen = Resolve(penColour_);
         const int before = (penWidth_ - 1) / 2;
-        auto block = [&](int x, int y) { fillLogical(x - before, y - before, x - before + penWidth_, y - before + penWidth_, pen); };
+        auto block = [&](int x, int y) {
+            fillLogical(x - before, y - before, x - before + penWidth_, y - before + penWidth_, pen);
+        };
         for (int x = x1; x < x2; ++x) {
             block(x, y1);
             block(x, y2 - 1);
@@ -344,8 +345,8 @@ void Canvas::Polygon(const std::vector<QPoint>& logicalPoints)
                 for (std::size_t j = i; j > 0 && crossings[j] < crossings[j - 1]; --j)
                     std::swap(crossings[j], crossings[j - 1]);
             for (std::size_t i = 0; i + 1 < crossings.size(); i += 2)
-                span(y, static_cast<int>(std::ceil(crossings[i])),
-                     static_cast<int>(std::ceil(crossings[i + 1])) - 1, brush);
+                span(y, static_cast<int>(std::ceil(crossings[i])), static_cast<int>(std::ceil(crossings[i + 1])) - 1,
+                     brush);
         }
     }
     const QRgb pen = Resolve(penColour_);

@@ -65,7 +65,11 @@ public:
 
     void SetPenColour(Colour colour) { penColour_ = colour; }
     void SetPenWidth(int width) { penWidth_ = width < 1 ? 1 : width; }
-    void SetBrushColour(Colour colour) { brushColour_ = colour; brushClear_ = false; }
+    void SetBrushColour(Colour colour)
+    {
+        brushColour_ = colour;
+        brushClear_ = false;
+    }
     void SetBrushClear() { brushClear_ = true; }
     void SetFont(const QString& face, int points);
     // Texts in this font exactly as given, drawn and measured the way the

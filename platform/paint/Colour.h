@@ -29,22 +29,33 @@ constexpr Colour systemColourCode(int index)
     return static_cast<Colour>(0xFF000000u | static_cast<std::uint32_t>(index & 0xFF));
 }
 
-constexpr int highByte(Colour c) { return static_cast<int>((static_cast<std::uint32_t>(c) >> 24) & 0xFF); }
-constexpr int redOf(Colour c) { return c & 0xFF; }
-constexpr int greenOf(Colour c) { return (c >> 8) & 0xFF; }
-constexpr int blueOf(Colour c) { return (c >> 16) & 0xFF; }
+constexpr int highByte(Colour c)
+{
+    return static_cast<int>((static_cast<std::uint32_t>(c) >> 24) & 0xFF);
+}
+constexpr int redOf(Colour c)
+{
+    return c & 0xFF;
+}
+constexpr int greenOf(Colour c)
+{
+    return (c >> 8) & 0xFF;
+}
+constexpr int blueOf(Colour c)
+{
+    return (c >> 16) & 0xFF;
+}
 
 // Plain RGB value (high byte 0) to Qt's 0xAARRGGBB, fully opaque.
 constexpr QRgb rgbToQRgb(Colour c)
 {
     return 0xFF000000u | (static_cast<QRgb>(redOf(c)) << 16) | (static_cast<QRgb>(greenOf(c)) << 8)
-        | static_cast<QRgb>(blueOf(c));
+           | static_cast<QRgb>(blueOf(c));
 }
 
 constexpr Colour qrgbToColour(QRgb q)
 {
-    return rgbColour(static_cast<int>((q >> 16) & 0xFF), static_cast<int>((q >> 8) & 0xFF),
-                     static_cast<int>(q & 0xFF));
+    return rgbColour(static_cast<int>((q >> 16) & 0xFF), static_cast<int>((q >> 8) & 0xFF), static_cast<int>(q & 0xFF));
 }
 
 } // namespace vexlo

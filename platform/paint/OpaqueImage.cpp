@@ -19,8 +19,8 @@ QImage WithoutAlpha(const QImage& picture)
     // Both 32-bit alpha layouts hold the colour in the same three bytes;
     // others are brought to one of them first.
     QImage opaque = picture.format() == QImage::Format_ARGB32 || picture.format() == QImage::Format_ARGB32_Premultiplied
-        ? picture.copy()
-        : picture.convertToFormat(QImage::Format_ARGB32);
+                        ? picture.copy()
+                        : picture.convertToFormat(QImage::Format_ARGB32);
     if (opaque.isNull())
         return opaque;
     for (int y = 0; y < opaque.height(); ++y) {

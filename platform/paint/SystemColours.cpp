@@ -52,34 +52,52 @@ std::optional<std::pair<QPalette::ColorGroup, QPalette::ColorRole>> qtRoleFor(in
     using R = QPalette::ColorRole;
     const auto active = QPalette::Active;
     switch (index) {
-    case 4: return std::pair{active, R::Window};
-    case 5: return std::pair{active, R::Base};
-    case 7: return std::pair{active, R::WindowText};
-    case 8: return std::pair{active, R::Text};
-    case 13: return std::pair{active, R::Highlight};
-    case 14: return std::pair{active, R::HighlightedText};
-    case 15: return std::pair{active, R::Button};
-    case 16: return std::pair{active, R::Mid};
-    case 17: return std::pair{QPalette::Disabled, R::Text};
-    case 18: return std::pair{active, R::ButtonText};
-    case 20: return std::pair{active, R::Light};
-    case 21: return std::pair{active, R::Shadow};
-    case 22: return std::pair{active, R::Midlight};
-    case 23: return std::pair{active, R::ToolTipText};
-    case 24: return std::pair{active, R::ToolTipBase};
-    case 26: return std::pair{active, R::Link};
-    case 29: return std::pair{active, R::Highlight};
-    case 30: return std::pair{active, R::Window};
-    default: return std::nullopt;
+    case 4:
+        return std::pair{active, R::Window};
+    case 5:
+        return std::pair{active, R::Base};
+    case 7:
+        return std::pair{active, R::WindowText};
+    case 8:
+        return std::pair{active, R::Text};
+    case 13:
+        return std::pair{active, R::Highlight};
+    case 14:
+        return std::pair{active, R::HighlightedText};
+    case 15:
+        return std::pair{active, R::Button};
+    case 16:
+        return std::pair{active, R::Mid};
+    case 17:
+        return std::pair{QPalette::Disabled, R::Text};
+    case 18:
+        return std::pair{active, R::ButtonText};
+    case 20:
+        return std::pair{active, R::Light};
+    case 21:
+        return std::pair{active, R::Shadow};
+    case 22:
+        return std::pair{active, R::Midlight};
+    case 23:
+        return std::pair{active, R::ToolTipText};
+    case 24:
+        return std::pair{active, R::ToolTipBase};
+    case 26:
+        return std::pair{active, R::Link};
+    case 29:
+        return std::pair{active, R::Highlight};
+    case 30:
+        return std::pair{active, R::Window};
+    default:
+        return std::nullopt;
     }
 }
 
 constexpr PaletteEntry staticEntries[20] = {
-    {0, 0, 0, 0},       {128, 0, 0, 0},     {0, 128, 0, 0},     {128, 128, 0, 0},
-    {0, 0, 128, 0},     {128, 0, 128, 0},   {0, 128, 128, 0},   {192, 192, 192, 0},
-    {192, 220, 192, 0}, {166, 202, 240, 0}, {255, 251, 240, 0}, {160, 160, 164, 0},
-    {128, 128, 128, 0}, {255, 0, 0, 0},     {0, 255, 0, 0},     {255, 255, 0, 0},
-    {0, 0, 255, 0},     {255, 0, 255, 0},   {0, 255, 255, 0},   {255, 255, 255, 0},
+    {0, 0, 0, 0},       {128, 0, 0, 0},     {0, 128, 0, 0},     {128, 128, 0, 0},   {0, 0, 128, 0},
+    {128, 0, 128, 0},   {0, 128, 128, 0},   {192, 192, 192, 0}, {192, 220, 192, 0}, {166, 202, 240, 0},
+    {255, 251, 240, 0}, {160, 160, 164, 0}, {128, 128, 128, 0}, {255, 0, 0, 0},     {0, 255, 0, 0},
+    {255, 255, 0, 0},   {0, 0, 255, 0},     {255, 0, 255, 0},   {0, 255, 255, 0},   {255, 255, 255, 0},
 };
 
 } // namespace

@@ -61,7 +61,8 @@ QGlyphRun oneGlyph(const QGlyphRun& run, qsizetype i)
 class InkMap {
 public:
     InkMap(const QTransform& device, const QRectF& logicalArea)
-        : device_(device), area_(device.mapRect(logicalArea).toAlignedRect().adjusted(-1, -1, 1, 1)),
+        : device_(device),
+          area_(device.mapRect(logicalArea).toAlignedRect().adjusted(-1, -1, 1, 1)),
           count_(std::size_t(area_.width()) * std::size_t(area_.height()), 0)
     {
     }

@@ -12,8 +12,8 @@ namespace vexlo {
 
 // What a JPEG may cost before its decoding begins.
 struct JpegLimits {
-    qint64 maxImageBytes; // of the picture at the scale it is decoded at, 4 bytes a pixel
-    int maxScans;         // a progressive picture is decoded again at each scan
+    qint64 maxImageBytes;          // of the picture at the scale it is decoded at, 4 bytes a pixel
+    int maxScans;                  // a progressive picture is decoded again at each scan
     int maxSide = HeldPictureSide; // of the picture held, on its longer side
 };
 

@@ -13,9 +13,7 @@ QSize HeldPictureSize(QSize picture, int maxSide)
     const int longer = std::max(picture.width(), picture.height());
     if (longer <= maxSide)
         return picture;
-    const auto scaled = [&](int side) {
-        return std::max(1, static_cast<int>(qint64(side) * maxSide / longer));
-    };
+    const auto scaled = [&](int side) { return std::max(1, static_cast<int>(qint64(side) * maxSide / longer)); };
     return {scaled(picture.width()), scaled(picture.height())};
 }
 

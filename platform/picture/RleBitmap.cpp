@@ -50,7 +50,7 @@ bool readHeader(const QByteArray& head, RleHeader& h)
     const quint32 compression = u32(head, CompressionAt);
     // Runs are stored bottom-up only; a top-down height is left to Qt.
     return h.headerSize >= InfoHeaderSize && h.width > 0 && h.height > 0
-        && ((compression == Rle8 && h.bits == 8) || (compression == Rle4 && h.bits == 4));
+           && ((compression == Rle8 && h.bits == 8) || (compression == Rle4 && h.bits == 4));
 }
 
 // Decodes the runs into rows of one byte a pixel, bottom row first, each row

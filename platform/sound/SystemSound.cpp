@@ -13,7 +13,9 @@ namespace vexlo {
 
 SystemSoundDevice::SystemSoundDevice(const QString& pluginPath, std::function<void()> xBell,
                                      const QString& bellPluginPath)
-    : loader_(pluginPath), bellLoader_(bellPluginPath), xBell_(std::move(xBell))
+    : loader_(pluginPath),
+      bellLoader_(bellPluginPath),
+      xBell_(std::move(xBell))
 {
     bellLoadTried_ = bellPluginPath.isEmpty();
 }

@@ -38,8 +38,8 @@ bool readFormat(const QByteArray& body, WavLayout& layout)
     switch (tag) {
     case PcmTag:
         layout.encoding = layout.bitsPerSample == 8 ? WavLayout::Encoding::UnsignedInt : WavLayout::Encoding::SignedInt;
-        return layout.bitsPerSample == 8 || layout.bitsPerSample == 16 || layout.bitsPerSample == 24 ||
-               layout.bitsPerSample == 32;
+        return layout.bitsPerSample == 8 || layout.bitsPerSample == 16 || layout.bitsPerSample == 24
+               || layout.bitsPerSample == 32;
     case FloatTag:
         layout.encoding = WavLayout::Encoding::Float;
         return layout.bitsPerSample == 32;

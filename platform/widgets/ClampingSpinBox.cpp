@@ -21,8 +21,7 @@ QValidator::State ClampingSpinBox::validate(QString& input, int&) const
         return QValidator::Invalid;
     bool isNumber = false;
     const int value = input.toInt(&isNumber);
-    return isNumber && value >= minimum() && value <= maximum() ? QValidator::Acceptable
-                                                                : QValidator::Intermediate;
+    return isNumber && value >= minimum() && value <= maximum() ? QValidator::Acceptable : QValidator::Intermediate;
 }
 
 void ClampingSpinBox::fixup(QString& input) const

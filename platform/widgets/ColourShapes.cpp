@@ -50,8 +50,7 @@ QString ColourShapeName(std::int32_t code)
 }
 
 void SetUpColourShapes(const ColourShapes& shapes, const std::function<Colour(std::int32_t)>& colourOfCode,
-                       QObject* context,
-                       const std::function<void(ShapeWidget*)>& pressed)
+                       QObject* context, const std::function<void(ShapeWidget*)>& pressed)
 {
     for (std::size_t code = 0; code < shapes.size(); ++code) {
         ShapeWidget* shape = shapes[code];

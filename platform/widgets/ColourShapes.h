@@ -30,8 +30,7 @@ QString ColourShapeName(std::int32_t code);
 // readers, outlines the first as chosen, and calls pressed with the shape on
 // each press of any mouse button (or Space or Enter on the focused shape).
 void SetUpColourShapes(const ColourShapes& shapes, const std::function<Colour(std::int32_t)>& colourOfCode,
-                       QObject* context,
-                       const std::function<void(ShapeWidget*)>& pressed);
+                       QObject* context, const std::function<void(ShapeWidget*)>& pressed);
 
 // Outlines the chosen shape 3 pixels wide and the others 1; answers its
 // colour code, 0 for the first shape.

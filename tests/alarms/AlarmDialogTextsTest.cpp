@@ -23,8 +23,8 @@ TEST(AlarmDialogTexts, NoCaptionIsCutOff)
     TForm2 editor{state};
     TForm3 list{state};
     TForm5 notification{state};
-    for (const QWidget* dialog : {static_cast<QWidget*>(&editor), static_cast<QWidget*>(&list),
-                                  static_cast<QWidget*>(&notification)}) {
+    for (const QWidget* dialog :
+         {static_cast<QWidget*>(&editor), static_cast<QWidget*>(&list), static_cast<QWidget*>(&notification)}) {
         SCOPED_TRACE(dialog->objectName().toStdString());
         const QStringList cut = testing::textsCutOff(*dialog);
         EXPECT_TRUE(cut.isEmpty()) << cut.join('\n').toStdString();

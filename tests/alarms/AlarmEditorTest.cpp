@@ -61,7 +61,8 @@ protected:
         form->Execute();
     }
 
-    template <typename T> T* child(const char* name) const
+    template <typename T>
+    T* child(const char* name) const
     {
         T* widget = form->findChild<T*>(QLatin1String(name));
         EXPECT_NE(widget, nullptr) << name;
@@ -135,8 +136,8 @@ TEST_F(AlarmEditor, AnAlarmPastTheLastYearTheStoreHoldsIsRefusedWithAMessage)
         EXPECT_EQ(text("Edit1"), QStringLiteral("0 h 00"));
         QTest::keyClicks(child<QLineEdit>("Edit2"), QStringLiteral("Nouvel an"));
         clickOk();
-        EXPECT_EQ(messages, QStringList{QStringLiteral(
-                                "Alarme impossible à enregistrer : sa date dépasse le 31 décembre 9999")});
+        EXPECT_EQ(messages,
+                  QStringList{QStringLiteral("Alarme impossible à enregistrer : sa date dépasse le 31 décembre 9999")});
         EXPECT_TRUE(form->isVisible()) << "the editor stays open on a refused alarm";
         // The steps stay within that date: any time of it is refused alike.
         press("SpinMN", false);
@@ -159,20 +160,41 @@ struct SpinCase {
 TEST_F(AlarmEditor, SpinButtonsMoveHourAndMinuteWithinTheDate)
 {
     const SpinCase cases[] = {
-        {"proposed without a space, stepped with one", at(2024, 3, 15, 9, 5), {{"SpinMN", +1}},
-         QStringLiteral(" 9 h 07"), QStringLiteral("1202403150907000")},
-        {"minute carry at 23:59 stays on the date", at(2024, 3, 15, 23, 58, 40), {{"SpinMN", +1}},
-         QStringLiteral(" 0 h 00"), QStringLiteral("1202403150000000")},
-        {"minute borrow at 0:00 stays on the date", at(2024, 3, 15, 23, 59, 40), {{"SpinMN", -1}},
-         QStringLiteral("23 h 59"), QStringLiteral("1202403162359000")},
-        {"minute carry into the next hour", at(2024, 3, 15, 10, 58), {{"SpinMN", +1}},
-         QStringLiteral("11 h 00"), QStringLiteral("1202403151100000")},
-        {"hour wraps up", at(2024, 3, 15, 23, 10), {{"SpinH", +1}}, QStringLiteral(" 0 h 11"),
+        {"proposed without a space, stepped with one",
+         at(2024, 3, 15, 9, 5),
+         {{"SpinMN", +1}},
+         QStringLiteral(" 9 h 07"),
+         QStringLiteral("1202403150907000")},
+        {"minute carry at 23:59 stays on the date",
+         at(2024, 3, 15, 23, 58, 40),
+         {{"SpinMN", +1}},
+         QStringLiteral(" 0 h 00"),
+         QStringLiteral("1202403150000000")},
+        {"minute borrow at 0:00 stays on the date",
+         at(2024, 3, 15, 23, 59, 40),
+         {{"SpinMN", -1}},
+         QStringLiteral("23 h 59"),
+         QStringLiteral("1202403162359000")},
+        {"minute carry into the next hour",
+         at(2024, 3, 15, 10, 58),
+         {{"SpinMN", +1}},
+         QStringLiteral("11 h 00"),
+         QStringLiteral("1202403151100000")},
+        {"hour wraps up",
+         at(2024, 3, 15, 23, 10),
+         {{"SpinH", +1}},
+         QStringLiteral(" 0 h 11"),
          QStringLiteral("1202403150011000")},
-        {"hour wraps down", at(2024, 3, 15, 0, 10), {{"SpinH", -1}}, QStringLiteral("23 h 11"),
+        {"hour wraps down",
+         at(2024, 3, 15, 0, 10),
+         {{"SpinH", -1}},
+         QStringLiteral("23 h 11"),
          QStringLiteral("1202403152311000")},
-        {"earlier than the opening", at(2024, 3, 15, 10, 0), {{"SpinH", -1}, {"SpinH", -1}, {"SpinMN", -1}},
-         QStringLiteral(" 8 h 00"), QStringLiteral("1202403150800000")},
+        {"earlier than the opening",
+         at(2024, 3, 15, 10, 0),
+         {{"SpinH", -1}, {"SpinH", -1}, {"SpinMN", -1}},
+         QStringLiteral(" 8 h 00"),
+         QStringLiteral("1202403150800000")},
     };
     for (const SpinCase& c : cases) {
         SCOPED_TRACE(c.name);

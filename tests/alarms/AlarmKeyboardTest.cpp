@@ -63,7 +63,8 @@ protected:
         form->Execute();
     }
 
-    template <typename T> T* child(const QString& name) const
+    template <typename T>
+    T* child(const QString& name) const
     {
         T* widget = form->findChild<T*>(name);
         EXPECT_NE(widget, nullptr) << name.toStdString();
@@ -75,8 +76,8 @@ protected:
 
 TEST_F(AlarmEditorKeys, TabVisitsEveryControlInReadingOrderFromTheHourAtEachOpening)
 {
-    const QStringList readingOrder{"Edit1",  "SpinMN", "Edit3",  "Shape1", "Shape2",  "Shape3", "Shape4",
-                                   "Shape5", "Shape6", "Shape7", "Shape8", "Edit2", "BitBtn5", "BitBtn4"};
+    const QStringList readingOrder{"Edit1",  "SpinMN", "Edit3",  "Shape1", "Shape2", "Shape3",  "Shape4",
+                                   "Shape5", "Shape6", "Shape7", "Shape8", "Edit2",  "BitBtn5", "BitBtn4"};
     open(at(10, 0), [&] {
         EXPECT_EQ(tabWalk(form.get()), readingOrder);
         child<QLineEdit>("Edit2")->setFocus();
@@ -177,7 +178,7 @@ TEST_F(AlarmEditorKeys, AKeyboardAlarmIsStoredAsAMouseOneWouldBe)
         form->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up); // the hour, 11 h 01
-        for (int tab = 0; tab < 10; ++tab)                          // to the blue square
+        for (int tab = 0; tab < 10; ++tab)                        // to the blue square
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -282,7 +283,8 @@ TEST(AlarmListKeys, RowsReadAsWordsAndTheDeleteButtonSaysWhatItDoes)
     QStringList spoken;
     for (int i = 0; i < listFace->childCount(); ++i)
         spoken << listFace->child(i)->text(QAccessible::Name);
-    EXPECT_TRUE(spoken.contains(QStringLiteral("Vendredi 15 mars 10 h 01, bleu, avertir 10 minutes avant, Dentiste, sonnée")))
+    EXPECT_TRUE(
+        spoken.contains(QStringLiteral("Vendredi 15 mars 10 h 01, bleu, avertir 10 minutes avant, Dentiste, sonnée")))
         << spoken.join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(accessibleText(list.findChild<QPushButton*>(QStringLiteral("Button1"))),
               QStringLiteral("Supprimer la ligne sélectionnée"));

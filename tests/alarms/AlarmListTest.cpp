@@ -27,10 +27,22 @@ using testing::pixelAt;
 
 constexpr int RowHeight = 17;
 // System colours as the desktop's palette gives them while the tests run.
-Colour windowColour() { return drawn(systemColourCode(5)); }
-Colour buttonFace() { return drawn(systemColourCode(15)); }
-Colour highlight() { return drawn(systemColourCode(13)); }
-Colour highlightText() { return drawn(systemColourCode(14)); }
+Colour windowColour()
+{
+    return drawn(systemColourCode(5));
+}
+Colour buttonFace()
+{
+    return drawn(systemColourCode(15));
+}
+Colour highlight()
+{
+    return drawn(systemColourCode(13));
+}
+Colour highlightText()
+{
+    return drawn(systemColourCode(14));
+}
 constexpr Colour Red = 0x0000FF;
 constexpr Colour Black = 0x000000;
 
@@ -130,8 +142,8 @@ TEST_F(AlarmList, FiredAlarmKeepsItsRowAndGainsTheTick)
     ASSERT_TRUE(state.Alarms->replace(1, QStringLiteral("0202403150930205Dentiste")));
     const QImage fired = row(1);
 
-    const QImage tick = form.findChild<QLabel*>(QStringLiteral("Image1"))->pixmap().toImage().convertToFormat(
-        QImage::Format_RGB32);
+    const QImage tick =
+        form.findChild<QLabel*>(QStringLiteral("Image1"))->pixmap().toImage().convertToFormat(QImage::Format_RGB32);
     EXPECT_EQ(fired.copy(135, 0, 12, 12), tick);
     // Everywhere else the row is drawn as before.
     for (int y = 0; y < RowHeight; ++y)
@@ -241,16 +253,16 @@ TEST_F(AlarmList, DeleteRemovesTheCurrentLineOnly)
     deleteCurrent(); // nothing to delete
     EXPECT_EQ(state.Alarms->count(), 0);
 
-    for (const char* line : {"1202403150800000a", "1202403150900000b", "1202403151000000c", "1202403151100000d",
-                             "1202403151200000e"})
+    for (const char* line :
+         {"1202403150800000a", "1202403150900000b", "1202403151000000c", "1202403151100000d", "1202403151200000e"})
         state.Alarms->add(QString::fromLatin1(line));
     click(0);
     click(2, Qt::ShiftModifier);
     ASSERT_EQ(list()->selectionModel()->selectedRows().size(), 3);
     ASSERT_EQ(list()->currentIndex().row(), 2);
     deleteCurrent();
-    EXPECT_EQ(lines(), (QStringList{"1202403150800000a", "1202403150900000b", "1202403151100000d",
-                                    "1202403151200000e"}));
+    EXPECT_EQ(lines(),
+              (QStringList{"1202403150800000a", "1202403150900000b", "1202403151100000d", "1202403151200000e"}));
     EXPECT_EQ(list()->selectionModel()->selectedRows().size(), 2);
 
     // The current row goes even when it is not among the selected ones.

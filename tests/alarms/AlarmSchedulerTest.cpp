@@ -46,11 +46,11 @@ TEST_F(Scheduler, MarksTriggerMomentsFromNowToSixHoursAheadAndFiresThoseThatHave
         bool fires;
     };
     const Case cases[] = {
-        {6 * 3600, true, false},      // the far end is included
+        {6 * 3600, true, false},       // the far end is included
         {6 * 3600 + 60, false, false}, // a minute beyond it
         {60, true, false},
-        {0, true, true},     // due this very second
-        {-60, false, true},  // passed: no marker, fires at once
+        {0, true, true},    // due this very second
+        {-60, false, true}, // passed: no marker, fires at once
         {-3600, false, true},
     };
     for (const Case& c : cases) {
@@ -144,10 +144,9 @@ TEST_F(Scheduler, AlarmTextNamesTheWarning)
         int hour, minute, warning;
         const char* text;
     };
-    for (const Case& c : {Case{7, 5, 10, "Alarme 7 h 05 mn dans 10 minutes"},
-                          Case{7, 5, 1, "Alarme 7 h 05 mn dans 1 minute"},
-                          Case{14, 30, 0, "Alarme 14 h 30 mn"},
-                          Case{0, 0, 60, "Alarme 0 h 00 mn dans 60 minutes"}}) {
+    for (const Case& c :
+         {Case{7, 5, 10, "Alarme 7 h 05 mn dans 10 minutes"}, Case{7, 5, 1, "Alarme 7 h 05 mn dans 1 minute"},
+          Case{14, 30, 0, "Alarme 14 h 30 mn"}, Case{0, 0, 60, "Alarme 0 h 00 mn dans 60 minutes"}}) {
         SCOPED_TRACE(c.text);
         Talarm a;
         a.Hour = static_cast<std::uint16_t>(c.hour);
@@ -258,9 +257,8 @@ TEST_F(Scheduler, RepeatNeverDeletesAnotherAlarmWhenTheStoreChangedMeanwhile)
     notification.answer = [](const RecordingNotification::Shown&) { return SnoozeRequest{true, 10}; };
 
     tick();
-    EXPECT_EQ(storeLines(store),
-              QStringList({alarmLine({moment(2024, 3, 15, 10, 10), 0, 0, "sonne"}),
-                           alarmLine({clock.now.addSecs(3600), 0, 0, "garder"})}));
+    EXPECT_EQ(storeLines(store), QStringList({alarmLine({moment(2024, 3, 15, 10, 10), 0, 0, "sonne"}),
+                                              alarmLine({clock.now.addSecs(3600), 0, 0, "garder"})}));
 }
 
 TEST(AlarmTexts, TitleAndRepeatDelay)

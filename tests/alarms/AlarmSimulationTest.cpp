@@ -131,7 +131,8 @@ TEST(AlarmSimulation, FortyEightHoursOfTicksFireEachAlarmOnceAndOnTime)
 
         // The markers: from six hours before the trigger moment (to the tick)
         // until it fires, then never again.
-        const MarkerSighting seen = markers[markerKey(p.at.time().hour(), p.at.time().minute(), AlarmCodeColour(p.colour))];
+        const MarkerSighting seen =
+            markers[markerKey(p.at.time().hour(), p.at.time().minute(), AlarmCodeColour(p.colour))];
         if (!p.added) {
             const QDateTime from = std::max(start, trigger.addSecs(-6 * 3600));
             EXPECT_GE(seen.first, from);

@@ -133,7 +133,8 @@ TEST_F(AlarmSoundJourney, AnAlarmSoundsTheChosenSoundThroughTheSoundServer)
         expectPeak(c, peak);
         if (c.son == 1) {
             const QString clients = pulse.clients();
-            EXPECT_TRUE(clients.contains(QStringLiteral("application.id = \"org.vexlo.Vexlo\""))) << clients.toStdString();
+            EXPECT_TRUE(clients.contains(QStringLiteral("application.id = \"org.vexlo.Vexlo\"")))
+                << clients.toStdString();
             EXPECT_TRUE(clients.contains(QStringLiteral("application.name = \"Vexlo\""))) << clients.toStdString();
         }
     }

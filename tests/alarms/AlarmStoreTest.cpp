@@ -88,15 +88,15 @@ TEST(AlarmStore, AddAfterAFiredLineKeepsTheActiveLinesInOrder)
 {
     // The fired line stays where its alarm stood, among later active lines.
     AlarmStore store;
-    for (const char* line : {"1202403150800000", "1202403150900000", "1202403151000000", "1202403151100000",
-                             "1202403151200000"})
+    for (const char* line :
+         {"1202403150800000", "1202403150900000", "1202403151000000", "1202403151100000", "1202403151200000"})
         store.add(QString::fromLatin1(line));
     ASSERT_TRUE(store.replace(2, QStringLiteral("0202403151000000")));
     store.add(QStringLiteral("1202403150830000"));
     store.add(QStringLiteral("1202403151130000"));
-    EXPECT_EQ(storeLines(store), (QStringList{"1202403150800000", "1202403150830000", "1202403150900000",
-                                           "0202403151000000", "1202403151100000", "1202403151130000",
-                                           "1202403151200000"}));
+    EXPECT_EQ(storeLines(store),
+              (QStringList{"1202403150800000", "1202403150830000", "1202403150900000", "0202403151000000",
+                           "1202403151100000", "1202403151130000", "1202403151200000"}));
 }
 
 TEST(AlarmStore, RemoveMovesTheLaterLinesUp)
@@ -119,9 +119,9 @@ TEST(AlarmStore, WrongIndicesAndTextsThatAreNotAlarmLinesChangeNothing)
         QString(),
         QStringLiteral("pas une alarme"),
         QStringLiteral("12024031509302"),
-        QStringLiteral("1202402300930205"),           // 30 February
-        QStringLiteral("11000001010000000"),          // year 10000
-        QStringLiteral("X202403150930205"),           // a flag the program never writes
+        QStringLiteral("1202402300930205"),  // 30 February
+        QStringLiteral("11000001010000000"), // year 10000
+        QStringLiteral("X202403150930205"),  // a flag the program never writes
         QStringLiteral("1202403150930205") + QString(51, QLatin1Char('d')),
     };
     for (const QString& text : refused) {

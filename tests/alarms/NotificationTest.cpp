@@ -45,9 +45,9 @@ TEST(AlarmSound, SettingChoosesTheSound)
         QStringList wavs;
     };
     const QString path = QStringLiteral("/son/un chemin avec des espaces/") + QString(200, 'x') + ".wav";
-    for (const Case& c : {Case{0, "/son/reveil.wav", 0, {}}, Case{1, "/son/reveil.wav", 1, {}},
-                          Case{2, "/son/reveil.wav", 0, {"/son/reveil.wav"}}, Case{2, path, 0, {path}},
-                          Case{2, "", 1, {}}}) {
+    for (const Case& c :
+         {Case{0, "/son/reveil.wav", 0, {}}, Case{1, "/son/reveil.wav", 1, {}},
+          Case{2, "/son/reveil.wav", 0, {"/son/reveil.wav"}}, Case{2, path, 0, {path}}, Case{2, "", 1, {}}}) {
         SCOPED_TRACE(c.son);
         SCOPED_TRACE(c.wav.toStdString());
         RecordingSoundDevice device;

@@ -42,8 +42,7 @@ void writeWav(const QString& path)
     out.writeRawData("RIFF", 4);
     out << quint32(36 + dataBytes);
     out.writeRawData("WAVEfmt ", 8);
-    out << quint32(16) << quint16(1) << quint16(1) << quint32(8000) << quint32(16000) << quint16(2)
-        << quint16(16);
+    out << quint32(16) << quint16(1) << quint16(1) << quint32(8000) << quint32(16000) << quint16(2) << quint16(16);
     out.writeRawData("data", 4);
     out << dataBytes;
     for (quint32 i = 0; i < samples; ++i)
@@ -73,8 +72,9 @@ TEST(SystemSound, TheDesktopBellLoadsOnTheFirstBeepAndWithoutASoundServerTheXBel
 
     int xBells = 0;
     // No WAV player: the next test wants to load it first.
-    SystemSoundDevice device(QStringLiteral("/nowhere/libvexlo_wavplayer.so"), [&] { ++xBells; },
-                             SystemSoundDevice::DefaultBellPluginPath());
+    SystemSoundDevice device(
+        QStringLiteral("/nowhere/libvexlo_wavplayer.so"), [&] { ++xBells; },
+        SystemSoundDevice::DefaultBellPluginPath());
     PlayAlarmSound(0, QString(), device);
     EXPECT_FALSE(mapped("libcanberra")) << "no sound, no sound library";
 

@@ -112,16 +112,16 @@ TEST(AlarmLine, TextThatIsNotAnAlarmLineIsRefusedAndChangesNothing)
 {
     const char* refused[] = {
         "",
-        "120240315093020",     // fifteen characters
-        "12024031509302 5",    // a warning that is not a number
-        "1202A03150930205",    // a year that is not a number
-        "1-20403150930205",    // a sign is not a digit
-        "1202402300930205",    // 30 February
-        "1202413150930205",    // month 13
-        "1202403152430205",    // hour 24
-        "1202403150960205",    // minute 60
-        "1202403150930261",    // warning 61
-        "1099912310930205",    // year 999
+        "120240315093020",  // fifteen characters
+        "12024031509302 5", // a warning that is not a number
+        "1202A03150930205", // a year that is not a number
+        "1-20403150930205", // a sign is not a digit
+        "1202402300930205", // 30 February
+        "1202413150930205", // month 13
+        "1202403152430205", // hour 24
+        "1202403150960205", // minute 60
+        "1202403150930261", // warning 61
+        "1099912310930205", // year 999
     };
     const Talarm before = alarmAt(2030, 7, 14, 12, 0, 3, 15, QStringLiteral("inchangé"));
     for (const char* text : refused) {
@@ -192,8 +192,8 @@ TEST(Talarm, AddMinutesCarriesOnceIntoTheNextHourAndDay)
 TEST(Talarm, CodeToColourGivesTheEightColoursAndWhiteOutsideThem)
 {
     const std::pair<int, Colour> cases[] = {
-        {0, 0xFFFFFF}, {1, 0xFF00FF}, {2, 0x0000FF}, {3, 0xC0C0C0}, {4, 0x00FFFF},
-        {5, 0x00FF00}, {6, 0xFFFF00}, {7, 0xFF0000}, {8, 0xFFFFFF}, {9, 0xFFFFFF}, {-1, 0xFFFFFF},
+        {0, 0xFFFFFF}, {1, 0xFF00FF}, {2, 0x0000FF}, {3, 0xC0C0C0}, {4, 0x00FFFF},  {5, 0x00FF00},
+        {6, 0xFFFF00}, {7, 0xFF0000}, {8, 0xFFFFFF}, {9, 0xFFFFFF}, {-1, 0xFFFFFF},
     };
     for (const auto& [code, colour] : cases) {
         SCOPED_TRACE(code);

@@ -39,8 +39,7 @@ void writeWav(const QString& path, quint32 dataBytes, qint64 fileSize)
     out.writeRawData("RIFF", 4);
     out << quint32(36 + dataBytes);
     out.writeRawData("WAVEfmt ", 8);
-    out << quint32(16) << quint16(1) << quint16(2) << quint32(44100) << quint32(44100 * 4) << quint16(4)
-        << quint16(16);
+    out << quint32(16) << quint16(1) << quint16(2) << quint32(44100) << quint32(44100 * 4) << quint16(4) << quint16(16);
     out.writeRawData("data", 4);
     out << dataBytes;
     for (int i = 0; i < 2048; ++i)
@@ -66,9 +65,12 @@ protected:
         ProbeRun run;
         for (const QString& line : QString::fromUtf8(probe.readAllStandardOutput()).split('\n')) {
             const QString key = line.section('=', 0, 0), value = line.section('=', 1);
-            if (key == "playing") run.playing = value == "1";
-            if (key == "beeps") run.beeps = value.toInt();
-            if (key == "maxrss_kb") run.maxRssKiB = value.toLong();
+            if (key == "playing")
+                run.playing = value == "1";
+            if (key == "beeps")
+                run.beeps = value.toInt();
+            if (key == "maxrss_kb")
+                run.maxRssKiB = value.toLong();
         }
         return run;
     }

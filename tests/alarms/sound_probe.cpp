@@ -26,7 +26,7 @@ int main(int argc, char** argv)
     vexlo::PlayAlarmSound(2, QString::fromLocal8Bit(argv[1]), device);
     const bool ended = QTest::qWaitFor([&] { return !device.wavPlaying(); }, std::atoi(argv[2]) * 1000);
     std::printf("playing=%d\nbeeps=%d\n", ended ? 0 : 1, beeps);
-    rusage usage {};
+    rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     std::printf("maxrss_kb=%ld\n", usage.ru_maxrss);
     return 0;

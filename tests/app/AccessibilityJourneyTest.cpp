@@ -49,7 +49,7 @@ protected:
         QString text;
         for (const AccessibleNode& n : nodes)
             text += QString(n.depth * 2, QLatin1Char(' ')) + n.role + QStringLiteral(" '") + n.name
-                + QStringLiteral("' '") + n.description + QStringLiteral("'\n");
+                    + QStringLiteral("' '") + n.description + QStringLiteral("'\n");
         return text;
     }
 
@@ -72,10 +72,13 @@ TEST_F(AccessibilityJourney, AnAlarmMadeWithKeysAloneIsReadAsWords)
 
     // The clock is named after the program and tells the time it shows.
     QList<AccessibleNode> nodes;
-    ASSERT_TRUE(waitUntil([&] {
-        nodes = tree();
-        return hasNode(nodes, QStringLiteral("Vexlo"));
-    }, 30000, 500)) << dump(nodes).toStdString();
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            nodes = tree();
+            return hasNode(nodes, QStringLiteral("Vexlo"));
+        },
+        30000, 500))
+        << dump(nodes).toStdString();
     EXPECT_TRUE(hasNode(nodes, QStringLiteral("Vexlo"), QStringLiteral("10 h 00"))
                 || hasNode(nodes, QStringLiteral("Vexlo"), QStringLiteral("10 h 01")))
         << dump(nodes).toStdString();
@@ -117,10 +120,13 @@ TEST_F(AccessibilityJourney, AnAlarmMadeWithKeysAloneIsReadAsWords)
     const QString list = waitForDialog(QStringLiteral("Vexlo"));
     ASSERT_FALSE(list.isEmpty()) << "the alarm list did not open";
     const QString row = QStringLiteral("Vendredi 15 mars 11 h 01, bleu, sans avertissement, Dentiste, à venir");
-    EXPECT_TRUE(waitUntil([&] {
-        nodes = tree();
-        return hasNode(nodes, row);
-    }, 15000, 500)) << dump(nodes).toStdString();
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            nodes = tree();
+            return hasNode(nodes, row);
+        },
+        15000, 500))
+        << dump(nodes).toStdString();
     xdotool({"key", "Escape"});
     EXPECT_TRUE(waitUntilClosed(list));
 }

@@ -24,15 +24,30 @@ TEST(ParseSettingsInteger, AcceptsTheStoredForms)
         bool ok;
         std::int32_t value;
     } cases[] = {
-        {"180", true, 180},          {"  -3", true, -3},        {"+7", true, 7},
-        {"0x78", true, 120},         {"$78", true, 120},        {"X78", true, 120},
-        {"x7f", true, 127},          {"0XfF", true, 255},       {"0xFF000000", true, -16777216},
-        {"-0x10", true, -16},        {"2147483647", true, 2147483647},
+        {"180", true, 180},
+        {"  -3", true, -3},
+        {"+7", true, 7},
+        {"0x78", true, 120},
+        {"$78", true, 120},
+        {"X78", true, 120},
+        {"x7f", true, 127},
+        {"0XfF", true, 255},
+        {"0xFF000000", true, -16777216},
+        {"-0x10", true, -16},
+        {"2147483647", true, 2147483647},
         {"-2147483648", true, -2147483647 - 1},
-        {"2147483648", false, 0},    {"99999999999", false, 0}, {"12a", false, 0},
-        {"", false, 0},              {"   ", false, 0},          {"-", false, 0},
-        {"0x", false, 0},            {"0x123456789", false, 0}, {"$", false, 0},
-        {"1 2", false, 0},           {"12 ", false, 0},         {"0x1G", false, 0},
+        {"2147483648", false, 0},
+        {"99999999999", false, 0},
+        {"12a", false, 0},
+        {"", false, 0},
+        {"   ", false, 0},
+        {"-", false, 0},
+        {"0x", false, 0},
+        {"0x123456789", false, 0},
+        {"$", false, 0},
+        {"1 2", false, 0},
+        {"12 ", false, 0},
+        {"0x1G", false, 0},
         {"--1", false, 0},
     };
     for (const Case& c : cases) {
@@ -90,8 +105,8 @@ TEST_F(SettingsFile, DiameterIsKeptWithinWhatTheClockCanPaint)
     struct Case {
         const char* stored;
         int size;
-    } cases[] = {{"0x78", 120}, {"12a", 180}, {"", 180}, {"99999999999", 180}, {"0", 120},
-                 {"-50", 120}, {"5000", 360}, {"360", 360}};
+    } cases[] = {{"0x78", 120}, {"12a", 180}, {"", 180},     {"99999999999", 180},
+                 {"0", 120},    {"-50", 120}, {"5000", 360}, {"360", 360}};
     for (const Case& c : cases) {
         write(QByteArray("[QUARN]\nSIZE=") + c.stored + "\n");
         EXPECT_EQ(LoadClockSettings(path()).SIZE, c.size) << c.stored;
@@ -115,8 +130,9 @@ TEST_F(SettingsFile, SaveWritesAllKeysInOrderAsSignedDecimals)
     s.WAV = QStringLiteral("/sons/carillon.wav");
     SaveClockSettings(s, path());
     QByteArray expected = "[QUARN]\nSIZE=240\n";
-    const char* colours[] = {"8421504", "12632256", "13672512", "16318463", "8421504", "16777215", "255",
-                             "-16777216", "255", "8421504", "0", "12632256", "0", "12632256", "1193046", "0"};
+    const char* colours[] = {"8421504", "12632256",  "13672512", "16318463", "8421504", "16777215",
+                             "255",     "-16777216", "255",      "8421504",  "0",       "12632256",
+                             "0",       "12632256",  "1193046",  "0"};
     for (int n = 1; n <= 16; ++n)
         expected += QStringLiteral("COULEUR%1=").arg(n, 2, 10, QLatin1Char('0')).toLatin1() + colours[n - 1] + "\n";
     expected += "FOND=0\nBITMAP=\nPOSX=7\nPOSY=0\nRAYON=8\nWAV=/sons/carillon.wav\nSON=1\nDATE=1\n";

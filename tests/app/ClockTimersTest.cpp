@@ -63,11 +63,12 @@ TEST(ClockTimers, TheAlarmTimerIsOffWhileAnAlarmTickRunsAndOnAgainHoweverItEnds)
     bool runningInside = true;
     bool fail = false;
     ClockTimers* self = nullptr;
-    ClockTimers timers([](const QDateTime&) {}, [&] {
-        runningInside = self->schedulerTimer()->isActive();
-        if (fail)
-            throw std::runtime_error("the notification failed");
-    });
+    ClockTimers timers([](const QDateTime&) {},
+                       [&] {
+                           runningInside = self->schedulerTimer()->isActive();
+                           if (fail)
+                               throw std::runtime_error("the notification failed");
+                       });
     self = &timers;
     timers.startAll();
     for (const bool failing : {false, true}) {

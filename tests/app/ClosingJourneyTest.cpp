@@ -197,11 +197,14 @@ TEST_F(ClosingJourney, LosingTheXServerEndsTheClockWithoutACrash)
     server.start();
     ASSERT_TRUE(server.waitForStarted());
     QByteArray number;
-    ASSERT_TRUE(waitUntil([&] {
-        server.waitForReadyRead(100);
-        number += server.readAllStandardOutput();
-        return number.endsWith('\n');
-    }, 20000)) << "the second X server did not start";
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            server.waitForReadyRead(100);
+            number += server.readAllStandardOutput();
+            return number.endsWith('\n');
+        },
+        20000))
+        << "the second X server did not start";
     const QByteArray display = ":" + number.trimmed();
     extraEnvironment.insert(QStringLiteral("DISPLAY"), QString::fromLatin1(display));
     launchClock();

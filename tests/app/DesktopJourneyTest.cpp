@@ -44,8 +44,7 @@ TEST_F(DesktopJourney, TheClockStartsAndStaysWholeAboveAPanel)
         xprop.start(QStringLiteral("xprop"), {"-root", "_NET_WORKAREA"});
         xprop.waitForFinished(5000);
         return xprop.readAllStandardOutput().contains("0, 0, 1920, 1036");
-    }))
-        << "the window manager did not take the panel's strip off the work area";
+    })) << "the window manager did not take the panel's strip off the work area";
 
     startClock();
     ASSERT_FALSE(HasFatalFailure());
@@ -93,11 +92,13 @@ TEST_F(DesktopJourney, AFixedSizeDialogOffersNoMaximise)
     // for three looks in a row.
     QRect now = windowGeometry(options), last;
     int same = 0;
-    EXPECT_TRUE(waitUntil([&] {
-        last = std::exchange(now, windowGeometry(options));
-        same = now == last ? same + 1 : 0;
-        return same >= 3;
-    }, 10000, 200));
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            last = std::exchange(now, windowGeometry(options));
+            same = now == last ? same + 1 : 0;
+            return same >= 3;
+        },
+        10000, 200));
     EXPECT_EQ(now.size(), before.size());
     EXPECT_EQ(clock.state(), QProcess::Running);
 }
@@ -155,10 +156,12 @@ TEST_F(DesktopJourney, UnderACompositorTheDiscHasASmoothEdgeAndFollowsItsComingA
     const QRect g = geometry();
     // Once picom shows the clock's first frame.
     RimFigures smooth;
-    waitUntil([&] {
-        smooth = measureRim(g, 180);
-        return smooth.blended > 300 && smooth.cornersOfDesktop == smooth.corners && smooth.shadowedOutside == 0;
-    }, 15000);
+    waitUntil(
+        [&] {
+            smooth = measureRim(g, 180);
+            return smooth.blended > 300 && smooth.cornersOfDesktop == smooth.corners && smooth.shadowedOutside == 0;
+        },
+        15000);
     std::printf("with a compositor: %d blended rim pixels, %d of %d corner pixels show the desktop\n", smooth.blended,
                 smooth.cornersOfDesktop, smooth.corners);
     EXPECT_GT(smooth.blended, 300);
@@ -169,10 +172,12 @@ TEST_F(DesktopJourney, UnderACompositorTheDiscHasASmoothEdgeAndFollowsItsComingA
     // few seconds between two looks.
     ASSERT_TRUE(picom.stop());
     RimFigures cut;
-    waitUntil([&] {
-        cut = measureRim(g, 180);
-        return cut.blended < smooth.blended / 4;
-    }, 15000);
+    waitUntil(
+        [&] {
+            cut = measureRim(g, 180);
+            return cut.blended < smooth.blended / 4;
+        },
+        15000);
     std::printf("without: %d blended rim pixels, %d of %d corner pixels show the desktop\n", cut.blended,
                 cut.cornersOfDesktop, cut.corners);
     EXPECT_LT(cut.blended, smooth.blended / 4);

@@ -30,7 +30,7 @@ TEST(ClockPlacement, AGrownClockKeepsItsCornerUnlessItWouldCrossTheRightOrBottom
         int side;
         QPoint expected;
     } cases[] = {
-        {{100, 100}, 248, {100, 100}},               // room enough: the corner stays
+        {{100, 100}, 248, {100, 100}},                // room enough: the corner stays
         {{1704, 864}, 248, {1920 - 248, 1080 - 248}}, // the default place: up and left
         {{1704, 100}, 248, {1920 - 248, 100}},        // only the right edge crossed
         {{100, 900}, 248, {100, 1080 - 248}},         // only the bottom edge crossed
@@ -54,7 +54,7 @@ TEST(ClockPlacement, AClockNoLongerWholeOnAScreenMovesInsideTheNearestOne)
         QList<QRect> areas;
         QPoint expected;
     } cases[] = {
-        {{1704, 864, 184, 184}, {FullHd}, {1704, 864}},           // whole: stays
+        {{1704, 864, 184, 184}, {FullHd}, {1704, 864}},             // whole: stays
         {{1704, 864, 184, 184}, {shrunk}, {1280 - 184, 720 - 184}}, // screen shrank: far outside
         {{1000, 600, 184, 184}, {shrunk}, {1000, 720 - 184}},       // partly outside: up only
         {{1704, 864, 184, 184}, {AbovePanel}, {1704, 1036 - 184}},  // a panel appeared under it

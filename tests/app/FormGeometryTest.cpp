@@ -29,9 +29,8 @@ TEST(FormGeometry, EveryControlIsShownWhereItsFormFilePlacesIt)
     QTemporaryDir dir;
     const ClockWindows w = CreateClockWindows(dir.path());
     const std::vector<std::pair<QString, QWidget*>> forms = {
-        {"app/TForm1.ui", w.form1.get()},     {"alarms/TForm2.ui", w.form2.get()},
-        {"alarms/TForm3.ui", w.form3.get()},  {"options/TForm4.ui", w.form4.get()},
-        {"alarms/TForm5.ui", w.form5.get()},  {"options/TForm6.ui", w.form6.get()},
+        {"app/TForm1.ui", w.form1.get()},     {"alarms/TForm2.ui", w.form2.get()}, {"alarms/TForm3.ui", w.form3.get()},
+        {"options/TForm4.ui", w.form4.get()}, {"alarms/TForm5.ui", w.form5.get()}, {"options/TForm6.ui", w.form6.get()},
         {"ranges/TForm7.ui", w.form7.get()},  {"ranges/TForm8.ui", w.form8.get()},
     };
     for (const auto& [file, form] : forms) {

@@ -85,7 +85,8 @@ TEST_F(HighDpiJourney, WithoutACompositorTheWindowIsCutToTheDiscAtDevicePixels)
     ASSERT_TRUE(waitUntil([&] {
         shape = boundingShape(window);
         return shape.boundingRect() == QRect(0, 0, side, side);
-    })) << "the window's shape covers " << shape.boundingRect();
+    })) << "the window's shape covers "
+        << shape.boundingRect();
     int oddSteps = 0, rows = 0;
     int previousLeft = -1;
     for (int y = 0; y < side; ++y) {
@@ -117,7 +118,8 @@ TEST_F(HighDpiJourney, WithoutACompositorTheWindowIsCutToTheDiscAtDevicePixels)
             wrongEdges += !black(span.left() - 1) + black(span.left()) + black(span.right()) + !black(span.right() + 1);
         }
         return wrongEdges == 0;
-    })) << wrongEdges << " rows' edges are wrong";
+    })) << wrongEdges
+        << " rows' edges are wrong";
 }
 
 TEST_F(HighDpiJourney, TheCutAtDevicePixelsFollowsACompositorComingAndGoing)
@@ -131,18 +133,24 @@ TEST_F(HighDpiJourney, TheCutAtDevicePixelsFollowsACompositorComingAndGoing)
     // Under a compositor the alpha makes the disc and Qt's wider region stands.
     Compositor picom;
     ASSERT_TRUE(picom.start()) << "picom did not take the compositing selection";
-    EXPECT_TRUE(waitUntil([&] {
-        shape = boundingShape(window);
-        return !shape.isEmpty() && !shape.xored(disc).isEmpty();
-    }, 15000)) << "the window kept its cut under a compositor";
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            shape = boundingShape(window);
+            return !shape.isEmpty() && !shape.xored(disc).isEmpty();
+        },
+        15000))
+        << "the window kept its cut under a compositor";
     EXPECT_TRUE(shape.contains(disc.boundingRect().center()));
 
     // Without it again: cut at device pixels once more.
     ASSERT_TRUE(picom.stop());
-    EXPECT_TRUE(waitUntil([&] {
-        shape = boundingShape(window);
-        return shape.xored(disc).isEmpty();
-    }, 15000)) << "once the compositor went the window is cut to " << shape.boundingRect();
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            shape = boundingShape(window);
+            return shape.xored(disc).isEmpty();
+        },
+        15000))
+        << "once the compositor went the window is cut to " << shape.boundingRect();
 }
 
 } // namespace

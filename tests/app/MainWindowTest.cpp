@@ -57,12 +57,11 @@ protected:
 
     void SetUp() override
     {
-        boxes = std::make_unique<MessageBoxHooksScope>(MessageBoxHooks{
-            [this](const QString& text) { errors << text; },
-            [this](const QString&, const QString&) {
-                ++questions;
-                return answerYes;
-            }});
+        boxes = std::make_unique<MessageBoxHooksScope>(MessageBoxHooks{[this](const QString& text) { errors << text; },
+                                                                       [this](const QString&, const QString&) {
+                                                                           ++questions;
+                                                                           return answerYes;
+                                                                       }});
         ErrorReportingApplication::setErrorPresenter([this](const QString& text) { errors << text; });
     }
     void TearDown() override
@@ -100,10 +99,7 @@ protected:
         return expected.FrameBitmap;
     }
 
-    QImage shown() const
-    {
-        return form->PaintBox1()->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    }
+    QImage shown() const { return form->PaintBox1()->grab().toImage().convertToFormat(QImage::Format_RGB32); }
 
     // Runs the frame timer's tick now, whatever its time to go.
     void tick() const { ASSERT_TRUE(QMetaObject::invokeMethod(form->timers().frameTimer(), "timeout")); }
@@ -165,8 +161,8 @@ TEST_F(MainWindow, PopupMenuHoldsTheCommandsInOrder)
     QStringList captions;
     for (QAction* action : clockMenu->menu()->actions())
         captions << (action->isSeparator() ? QStringLiteral("-") : action->text());
-    EXPECT_EQ(captions, (QStringList{"Alarme", "Liste alarmes", "-", "Plage horaire", "Liste plages", "-",
-                                     "Options", "-", QStringLiteral("Réduire"), "Quitter"}));
+    EXPECT_EQ(captions, (QStringList{"Alarme", "Liste alarmes", "-", "Plage horaire", "Liste plages", "-", "Options",
+                                     "-", QStringLiteral("Réduire"), "Quitter"}));
     const QPoint at(90, 90);
     QContextMenuEvent event(QContextMenuEvent::Mouse, at, form->PaintBox1()->mapToGlobal(at));
     QApplication::sendEvent(form->PaintBox1(), &event);
@@ -217,7 +213,8 @@ TEST_F(MainWindow, ScreenReadersHearTheProgramsNameAndTheTimeShownEachMinute)
     now = QDateTime(QDate(2024, 3, 15), QTime(9, 5, 0));
     tick();
     EXPECT_EQ(face->text(QAccessible::Description), QStringLiteral("9 h 05"));
-    EXPECT_EQ(QAccessible::queryAccessibleInterface(form->PaintBox1())->text(QAccessible::Name), QStringLiteral("Horloge"));
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(form->PaintBox1())->text(QAccessible::Name),
+              QStringLiteral("Horloge"));
     // A window holding a picture of the time, not two fillers.
     EXPECT_EQ(face->role(), QAccessible::Window);
     EXPECT_EQ(QAccessible::queryAccessibleInterface(form->PaintBox1())->role(), QAccessible::Graphic);
@@ -296,10 +293,10 @@ TEST_F(MainWindow, EachTickShowsTheCurrentSecondAndWaitsForTheNextOneThroughCloc
     open();
     const QDateTime steps[] = {
         QDateTime(QDate(2026, 12, 12), QTime(10, 10, 31, 4)),
-        QDateTime(QDate(2026, 12, 12), QTime(10, 10, 31, 999)),  // woken a hair early
+        QDateTime(QDate(2026, 12, 12), QTime(10, 10, 31, 999)), // woken a hair early
         QDateTime(QDate(2026, 12, 12), QTime(10, 10, 32, 3)),
-        QDateTime(QDate(2026, 12, 12), QTime(14, 0, 5, 600)),    // clock set forward, or sleep
-        QDateTime(QDate(2026, 12, 11), QTime(23, 59, 59, 990)),  // set back, across midnight
+        QDateTime(QDate(2026, 12, 12), QTime(14, 0, 5, 600)),   // clock set forward, or sleep
+        QDateTime(QDate(2026, 12, 11), QTime(23, 59, 59, 990)), // set back, across midnight
         QDateTime(QDate(2026, 12, 12), QTime(0, 0, 0, 4)),
         QDateTime(QDate(2026, 12, 12), QTime(0, 0, 1, 4)),
     };
@@ -334,7 +331,8 @@ TEST_F(MainWindow, RestartsOfTheFrameTimerKeepItOnTheSecond)
              mouse(QEvent::MouseButtonPress, Qt::LeftButton, {50, 50});
              mouse(QEvent::MouseButtonRelease, Qt::LeftButton, {50, 50});
          }},
-        {"restore", [&] {
+        {"restore",
+         [&] {
              form->findChild<QAction*>(QStringLiteral("Reduire1"))->trigger();
              form->showNormal();
              QTRY_VERIFY_WITH_TIMEOUT(form->timers().frameTimer()->isActive(), 5000);
@@ -432,7 +430,8 @@ TEST_F(MainWindow, FailedSaveShowsTheErrorAndKeepsTheClockRunning)
     EXPECT_TRUE(form->isVisible());
     // A folder is not a settings file the save may replace.
     ASSERT_EQ(errors.size(), 1);
-    EXPECT_TRUE(errors.front().startsWith(QStringLiteral("Le fichier de paramètres ") + dir.filePath(QStringLiteral("VEXLO.INI"))));
+    EXPECT_TRUE(errors.front().startsWith(QStringLiteral("Le fichier de paramètres ")
+                                          + dir.filePath(QStringLiteral("VEXLO.INI"))));
     EXPECT_TRUE(form->timers().frameTimer()->isActive());
     EXPECT_TRUE(form->timers().schedulerTimer()->isActive());
     // A later close asks again.

@@ -80,7 +80,8 @@ TEST_F(RealWindow, ClockAppearsRoundInTheLowerRightCornerAndRuns)
                 }
             }
         return wrong == 0;
-    })) << wrong << " of the ring's " << ringPixels << " pixels differ from the face";
+    })) << wrong
+        << " of the ring's " << ringPixels << " pixels differ from the face";
     EXPECT_GT(ringPixels, 3000);
     // Round: the corners of the window show the black root window.
     for (const QPoint& corner : {QPoint(2, 2), QPoint(177, 2), QPoint(2, 177), QPoint(177, 177)})
@@ -180,7 +181,8 @@ TEST_F(RealWindowAppearing, TheFirstPictureOnScreenAlreadyShowsTheHands)
 
     // That first whole picture is the frame of a second around the launch,
     // hands included.
-    const bool matched = showsFrameOfSecondBetween(shown, launched.addSecs(-1), QDateTime::currentDateTime().addSecs(1));
+    const bool matched =
+        showsFrameOfSecondBetween(shown, launched.addSecs(-1), QDateTime::currentDateTime().addSecs(1));
     EXPECT_TRUE(matched) << "the first picture does not show the hands of the current time";
 }
 

@@ -47,7 +47,8 @@ TEST_F(ScreenModeJourney, TheClockStaysWholeOnAScreenShrunkUnderIt)
     EXPECT_TRUE(waitUntil([&] {
         after = geometry();
         return smaller.contains(after);
-    })) << "the clock lies at " << after << " on a 1280x720 screen";
+    })) << "the clock lies at "
+        << after << " on a 1280x720 screen";
     std::printf("clock at %d,%d %dx%d on 1920x1080, at %d,%d %dx%d once shrunk to 1280x720\n", before.x(), before.y(),
                 before.width(), before.height(), after.x(), after.y(), after.width(), after.height());
     // Moved no further than it had to: still in the lower right corner.

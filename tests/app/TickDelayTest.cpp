@@ -33,14 +33,13 @@ TEST(TickDelay, ATimerRepeatingEachSecondJustAfterItIsLeftRunning)
         int runningInterval;
         int expected; // 0: left running
     } cases[] = {
-        {4, 1000, 0},    // where it should be
-        {2, 1000, 0},    // the edges of "just after"
-        {12, 1000, 0},
-        {5, 996, 1000},  // just after, but set to reach this second: made to repeat each second
-        {1, 1000, 1003}, // drifted towards the second before
-        {13, 1000, 991}, // drifted late
-        {999, 1000, 5},  // woken a hair early
-        {600, 1000, 404}, // after a clock change
+        {4, 1000, 0},                     // where it should be
+        {2, 1000, 0},                     // the edges of "just after"
+        {12, 1000, 0},    {5, 996, 1000}, // just after, but set to reach this second: made to repeat each second
+        {1, 1000, 1003},                  // drifted towards the second before
+        {13, 1000, 991},                  // drifted late
+        {999, 1000, 5},                   // woken a hair early
+        {600, 1000, 404},                 // after a clock change
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.msec);

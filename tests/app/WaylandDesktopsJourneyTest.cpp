@@ -72,7 +72,7 @@ protected:
             xdpyinfo.setStandardErrorFile(QProcess::nullDevice());
             xdpyinfo.start(QStringLiteral("xdpyinfo"), {"-display", desktop->xDisplay()});
             return xdpyinfo.waitForFinished(10000) && xdpyinfo.exitStatus() == QProcess::NormalExit
-                && xdpyinfo.exitCode() == 0;
+                   && xdpyinfo.exitCode() == 0;
         };
         for (int attempt = 0; attempt < 6; ++attempt) {
             desktop = std::make_unique<Desktop>();
@@ -86,12 +86,14 @@ protected:
             return;
         enterNestedScreen(Parking);
         QImage previous;
-        waitUntil([&] {
-            const QImage now = grabScreen(NestedArea);
-            const bool settled = !previous.isNull() && now == previous && qGray(now.pixel(512, 400)) != 0;
-            previous = now;
-            return settled;
-        }, 20000, 500);
+        waitUntil(
+            [&] {
+                const QImage now = grabScreen(NestedArea);
+                const bool settled = !previous.isNull() && now == previous && qGray(now.pixel(512, 400)) != 0;
+                previous = now;
+                return settled;
+            },
+            20000, 500);
         backdrop = std::make_unique<QImage>(previous);
     }
     static void TearDownTestSuite()
@@ -127,10 +129,13 @@ protected:
         if (HasFatalFailure())
             return {};
         QRect shown;
-        EXPECT_TRUE(waitUntil([&] {
-            shown = changedArea(*backdrop, ParkedPointer);
-            return shown.width() >= 150 && shown.height() >= 150;
-        }, 20000)) << "the clock did not appear: " << shown;
+        EXPECT_TRUE(waitUntil(
+            [&] {
+                shown = changedArea(*backdrop, ParkedPointer);
+                return shown.width() >= 150 && shown.height() >= 150;
+            },
+            20000))
+            << "the clock did not appear: " << shown;
         QThread::msleep(500); // its first frame drawn whole
         return changedArea(*backdrop, ParkedPointer);
     }
@@ -166,7 +171,8 @@ TYPED_TEST(ThroughXWayland, ALeftDragMovesTheClockWithThePointer)
     int left = 0;
     while (moved.topLeft() == shown.topLeft() && left < 40) {
         movePointer(grip - QPoint(++left, 0));
-        waitUntil([&] { return (moved = changedArea(*this->backdrop, ParkedPointer)).topLeft() != shown.topLeft(); }, 200, 50);
+        waitUntil([&] { return (moved = changedArea(*this->backdrop, ParkedPointer)).topLeft() != shown.topLeft(); },
+                  200, 50);
     }
     if (moved.topLeft() == shown.topLeft()) {
         // No button left held for the journeys after this one.
@@ -181,12 +187,15 @@ TYPED_TEST(ThroughXWayland, ALeftDragMovesTheClockWithThePointer)
     movePointer(Parking);
 
     const QPoint expected = shown.topLeft() + end - moveBegan;
-    EXPECT_TRUE(waitUntil([&] {
-        moved = changedArea(*this->backdrop, ParkedPointer);
-        return moved.size() == shown.size() && moved.topLeft() == expected;
-    }, 10000)) << "from " << shown << " the clock went to " << moved << ", not to " << expected;
-    std::printf("move began %d pixels after the press; the clock went from %d,%d to %d,%d\n",
-                grip.x() - moveBegan.x(), shown.x(), shown.y(), moved.x(), moved.y());
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            moved = changedArea(*this->backdrop, ParkedPointer);
+            return moved.size() == shown.size() && moved.topLeft() == expected;
+        },
+        10000))
+        << "from " << shown << " the clock went to " << moved << ", not to " << expected;
+    std::printf("move began %d pixels after the press; the clock went from %d,%d to %d,%d\n", grip.x() - moveBegan.x(),
+                shown.x(), shown.y(), moved.x(), moved.y());
 }
 
 TYPED_TEST(ThroughXWayland, ThePointerOverTheClockFadesItUntilItLeaves)
@@ -209,7 +218,8 @@ TYPED_TEST(ThroughXWayland, ThePointerOverTheClockFadesItUntilItLeaves)
     EXPECT_TRUE(waitUntil([&] {
         faded = double(distanceFromDesktop(*this->backdrop, clockArea)) / double(whole);
         return faded > 0.1 && faded < 0.3;
-    })) << "under the pointer the disc stands " << faded << " of the way from the desktop";
+    })) << "under the pointer the disc stands "
+        << faded << " of the way from the desktop";
     std::printf("under the pointer the disc stands %.3f of the way from the desktop to the clock (50/255 = %.3f)\n",
                 faded, 50.0 / 255);
 
@@ -218,7 +228,8 @@ TYPED_TEST(ThroughXWayland, ThePointerOverTheClockFadesItUntilItLeaves)
     EXPECT_TRUE(waitUntil([&] {
         back = double(distanceFromDesktop(*this->backdrop, clockArea)) / double(whole);
         return back > 0.95;
-    })) << "once the pointer left the disc stands " << back << " of the way";
+    })) << "once the pointer left the disc stands "
+        << back << " of the way";
 }
 
 } // namespace

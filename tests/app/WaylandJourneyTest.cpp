@@ -90,11 +90,13 @@ QRect pointerDrawnAt(const QPoint& at)
 QImage settledScreen(const QRegion& left = {})
 {
     QImage previous, now;
-    const bool settled = waitUntil([&] {
-        previous = now;
-        now = grabScreen(NestedArea);
-        return !previous.isNull() && changedArea(previous, left).isEmpty();
-    }, 20000, 250);
+    const bool settled = waitUntil(
+        [&] {
+            previous = now;
+            now = grabScreen(NestedArea);
+            return !previous.isNull() && changedArea(previous, left).isEmpty();
+        },
+        20000, 250);
     EXPECT_TRUE(settled) << "weston's window did not settle";
     return now;
 }
@@ -117,12 +119,15 @@ protected:
         // weston's desktop drawn: two pictures in a row alike, and not the
         // black of a window not yet drawn.
         QImage previous;
-        EXPECT_TRUE(waitUntil([&] {
-            const QImage now = grabScreen(NestedArea);
-            const bool settled = now == previous && now.pixel(512, 400) != qRgb(0, 0, 0);
-            previous = now;
-            return settled;
-        }, 20000, 250)) << "weston's desktop was not drawn";
+        EXPECT_TRUE(waitUntil(
+            [&] {
+                const QImage now = grabScreen(NestedArea);
+                const bool settled = now == previous && now.pixel(512, 400) != qRgb(0, 0, 0);
+                previous = now;
+                return settled;
+            },
+            20000, 250))
+            << "weston's desktop was not drawn";
         desktop = previous;
         launchClock();
         if (HasFatalFailure())
@@ -130,11 +135,14 @@ protected:
         // Drawn whole: at least the disc's size, and the same twice in a row
         // (only the hands move inside it).
         QRect shown, last;
-        EXPECT_TRUE(waitUntil([&] {
-            last = shown;
-            shown = changedArea(desktop);
-            return shown.width() >= 150 && shown.height() >= 150 && shown == last;
-        }, 20000, 250)) << "the clock did not appear: " << shown;
+        EXPECT_TRUE(waitUntil(
+            [&] {
+                last = shown;
+                shown = changedArea(desktop);
+                return shown.width() >= 150 && shown.height() >= 150 && shown == last;
+            },
+            20000, 250))
+            << "the clock did not appear: " << shown;
         return shown;
     }
 
@@ -199,7 +207,8 @@ TEST_F(NestedWaylandJourney, MaximisingTheFixedSizeOptionsDialogLeavesItAndTheCl
     ASSERT_TRUE(waitUntil([&] {
         menu = changedArea(withClock, ignored);
         return menu.height() >= 100;
-    })) << "no menu: " << menu;
+    })) << "no menu: "
+        << menu;
     QStringList keys{QStringLiteral("key")};
     for (int i = 0; i <= static_cast<int>(ClockMenu::Options); ++i)
         keys << QStringLiteral("Down");
@@ -207,10 +216,13 @@ TEST_F(NestedWaylandJourney, MaximisingTheFixedSizeOptionsDialogLeavesItAndTheCl
     xdotool(keys);
     movePointer(parking);
     QRect dialog;
-    ASSERT_TRUE(waitUntil([&] {
-        dialog = changedArea(withClock, ignored);
-        return dialog.width() >= 350 && dialog.height() >= 300;
-    }, 20000)) << "no options dialog: " << dialog;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            dialog = changedArea(withClock, ignored);
+            return dialog.width() >= 350 && dialog.height() >= 300;
+        },
+        20000))
+        << "no options dialog: " << dialog;
     settledScreen(ignored);
     dialog = changedArea(withClock, ignored);
 
@@ -218,8 +230,8 @@ TEST_F(NestedWaylandJourney, MaximisingTheFixedSizeOptionsDialogLeavesItAndTheCl
     // double click on the title, then the maximise button it draws, the
     // second of three at the right of the title bar.
     const QPoint title(dialog.left() + dialog.width() / 3, dialog.top() + 8);
-    xdotool({"mousemove", QString::number(title.x()), QString::number(title.y()), "click", "--repeat", "2",
-             "--delay", "100", "1"});
+    xdotool({"mousemove", QString::number(title.x()), QString::number(title.y()), "click", "--repeat", "2", "--delay",
+             "100", "1"});
     const QPoint maximise(dialog.right() - 39, dialog.top() + 14);
     const QImage button = grabScreen(QRect(maximise - QPoint(6, 6), QSize(13, 13)));
     int dark = 0;
@@ -262,7 +274,8 @@ TEST_F(NestedWaylandJourney, ThePointerOverTheClockFadesItsDiscIntoTheDesktopUnt
     EXPECT_TRUE(waitUntil([&] {
         faded = double(distanceFromDesktop(desktop, clockArea)) / double(whole);
         return faded > 0.1 && faded < 0.3;
-    })) << "under the pointer the disc stands " << faded << " of the way from the desktop";
+    })) << "under the pointer the disc stands "
+        << faded << " of the way from the desktop";
     std::printf("under the pointer the disc stands %.3f of the way from the desktop to the clock (50/255 = %.3f)\n",
                 faded, 50.0 / 255);
 
@@ -271,7 +284,8 @@ TEST_F(NestedWaylandJourney, ThePointerOverTheClockFadesItsDiscIntoTheDesktopUnt
     EXPECT_TRUE(waitUntil([&] {
         back = double(distanceFromDesktop(desktop, clockArea)) / double(whole);
         return back > 0.95;
-    })) << "once the pointer left the disc stands " << back << " of the way";
+    })) << "once the pointer left the disc stands "
+        << back << " of the way";
     std::printf("once the pointer left: %.3f\n", back);
     EXPECT_EQ(clock.state(), QProcess::Running);
 }

@@ -38,11 +38,11 @@ QByteArray property(const QString& window, const char* name)
     xcb_connection_t* connection = display.get();
     if (!connection)
         return {};
-    xcb_get_property_reply_t* reply = xcb_get_property_reply(
-        connection,
-        xcb_get_property(connection, 0, static_cast<xcb_window_t>(window.toUInt()), atom(connection, name),
-                         XCB_GET_PROPERTY_TYPE_ANY, 0, 1 << 24),
-        nullptr);
+    xcb_get_property_reply_t* reply =
+        xcb_get_property_reply(connection,
+                               xcb_get_property(connection, 0, static_cast<xcb_window_t>(window.toUInt()),
+                                                atom(connection, name), XCB_GET_PROPERTY_TYPE_ANY, 0, 1 << 24),
+                               nullptr);
     if (!reply)
         return {};
     const QByteArray bytes(static_cast<const char*>(xcb_get_property_value(reply)),

@@ -33,7 +33,8 @@ TEST(WindowSystemChoice, XComesFirstWhereItAnswersAndWaylandIsAlwaysLeftToFallBa
         {"offscreen", false, false, {}, false},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << '"' << c.qpaPlatform << "\" X " << c.xAnswers << " Wayland " << c.waylandAnswers);
+        SCOPED_TRACE(testing::Message() << '"' << c.qpaPlatform << "\" X " << c.xAnswers << " Wayland "
+                                        << c.waylandAnswers);
         const WindowSystemChoice choice = ChooseWindowSystem(c.qpaPlatform, c.xAnswers, c.waylandAnswers);
         EXPECT_EQ(choice.platforms, c.platforms);
         EXPECT_EQ(choice.noGraphicalSession, c.noGraphicalSession);

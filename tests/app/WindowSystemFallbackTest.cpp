@@ -37,11 +37,13 @@ public:
         server_.start();
         if (!server_.waitForStarted(20000))
             return false;
-        return waitUntil([&] {
-            server_.waitForReadyRead(100);
-            display_ += QString::fromLatin1(server_.readAllStandardOutput());
-            return display_.endsWith(QLatin1Char('\n'));
-        }, 30000);
+        return waitUntil(
+            [&] {
+                server_.waitForReadyRead(100);
+                display_ += QString::fromLatin1(server_.readAllStandardOutput());
+                return display_.endsWith(QLatin1Char('\n'));
+            },
+            30000);
     }
     QString display() const { return QStringLiteral(":") + display_.trimmed(); }
     ~RefusingXServer() { stopProcess(server_); }
@@ -56,7 +58,7 @@ private:
         };
         const QByteArray anyFamily("\xFF\xFF", 2);
         return anyFamily + counted({}) + counted({}) + counted("MIT-MAGIC-COOKIE-1")
-            + counted(QByteArray::fromHex("5f0c1e3a9b7d24e8c6a1f03b8d5e7c91"));
+               + counted(QByteArray::fromHex("5f0c1e3a9b7d24e8c6a1f03b8d5e7c91"));
     }
 
     QTemporaryDir dir_;
@@ -88,19 +90,25 @@ TEST_F(WindowSystemFallback, AnXServerThatRefusesLeavesTheWaylandCompositorAtHan
     // weston's desktop, drawn, before the clock comes.
     xdotool({"mousemove", "1500", "1000"});
     QImage desktop;
-    ASSERT_TRUE(waitUntil([&] {
-        const QImage previous = desktop;
-        desktop = grabScreen(QRect(0, 0, 1024, 768));
-        return !previous.isNull() && previous == desktop && qGray(desktop.pixel(512, 400)) != 0;
-    }, 20000, 500)) << "weston's desktop did not settle";
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            const QImage previous = desktop;
+            desktop = grabScreen(QRect(0, 0, 1024, 768));
+            return !previous.isNull() && previous == desktop && qGray(desktop.pixel(512, 400)) != 0;
+        },
+        20000, 500))
+        << "weston's desktop did not settle";
 
     launchClock();
     ASSERT_FALSE(HasFatalFailure());
     QRect shown;
-    EXPECT_TRUE(waitUntil([&] {
-        shown = changedArea(desktop);
-        return shown.width() >= 150 && shown.height() >= 150;
-    }, 20000)) << "the clock did not appear on weston: " << shown;
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            shown = changedArea(desktop);
+            return shown.width() >= 150 && shown.height() >= 150;
+        },
+        20000))
+        << "the clock did not appear on weston: " << shown;
     EXPECT_EQ(clock.state(), QProcess::Running) << "the program ended with status " << clock.exitCode();
 }
 

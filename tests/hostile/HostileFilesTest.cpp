@@ -101,16 +101,15 @@ auto zeroLink = [](const QString& path) { ASSERT_TRUE(QFile::link(QStringLiteral
 
 TEST_F(HostileFiles, PicturesAreRefusedWithoutBlockingOrGrowing)
 {
-    check("picture",
-          {
-              {"60000x60000.jpg", writing(testing::hugeJpeg(60000, 60000)), "loaded=0", Small},
-              // An eighth of it fits the bound: read at that scale, held small.
-              {"20000x20000.jpg", writing(testing::hugeJpeg(20000, 20000)), "loaded=1", Small},
-              {"20000-scans.jpg", writing(testing::manyScanJpeg(20000, 1024)), "loaded=0", Small},
-              {"fifo.jpg", fifo, "error=Impossible d'ouvrir le fichier", Small},
-              {"fifo.bmp", fifo, "error=Impossible d'ouvrir le fichier", Small},
-              {"zero.jpg", zeroLink, "error=Impossible d'ouvrir le fichier", Small},
-          });
+    check("picture", {
+                         {"60000x60000.jpg", writing(testing::hugeJpeg(60000, 60000)), "loaded=0", Small},
+                         // An eighth of it fits the bound: read at that scale, held small.
+                         {"20000x20000.jpg", writing(testing::hugeJpeg(20000, 20000)), "loaded=1", Small},
+                         {"20000-scans.jpg", writing(testing::manyScanJpeg(20000, 1024)), "loaded=0", Small},
+                         {"fifo.jpg", fifo, "error=Impossible d'ouvrir le fichier", Small},
+                         {"fifo.bmp", fifo, "error=Impossible d'ouvrir le fichier", Small},
+                         {"zero.jpg", zeroLink, "error=Impossible d'ouvrir le fichier", Small},
+                     });
 }
 
 // A phone's 48-megapixel photo and a printer's CMYK one are shown, held no

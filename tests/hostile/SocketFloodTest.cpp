@@ -79,8 +79,7 @@ protected:
     bool listening() const
     {
         QFile table(QStringLiteral("/proc/net/unix"));
-        return table.open(QIODevice::ReadOnly)
-               && table.readAll().contains(" @" + name.toUtf8() + '\n');
+        return table.open(QIODevice::ReadOnly) && table.readAll().contains(" @" + name.toUtf8() + '\n');
     }
 
     qint64 residentKb() const
@@ -110,8 +109,9 @@ protected:
             testing::stopProcess(run);
             return result;
         }
-        const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("asked=(\\d+) answered=(\\d+) failed=(\\d+)"))
-                                              .match(QString::fromLatin1(run.readAllStandardOutput()));
+        const QRegularExpressionMatch m =
+            QRegularExpression(QStringLiteral("asked=(\\d+) answered=(\\d+) failed=(\\d+)"))
+                .match(QString::fromLatin1(run.readAllStandardOutput()));
         if (m.hasMatch())
             result = {m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt()};
         return result;

@@ -25,7 +25,7 @@ namespace {
 
 void printMaxRss()
 {
-    rusage usage {};
+    rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     std::printf("maxrss_kb=%ld\n", usage.ru_maxrss);
 }

@@ -32,16 +32,22 @@ const QString PluginFile = QStringLiteral("lib/vexlo/plugins/libvexlo_wavplayer.
 const QString BellPluginFile = QStringLiteral("lib/vexlo/plugins/libvexlo_bell.so");
 const QString ChangelogFile = QStringLiteral("share/doc/vexlo/changelog.gz");
 const QString CopyrightFile = QStringLiteral("share/doc/vexlo/copyright");
-const QStringList ManualPages{QStringLiteral("share/man/man1/vexlo.1.gz"),
-                              QStringLiteral("share/man/man1/vexlo-snapshot.1.gz"),
-                              QStringLiteral("share/man/fr/man1/vexlo.1.gz"),
-                              QStringLiteral("share/man/fr/man1/vexlo-snapshot.1.gz")};
+const QStringList ManualPages{
+    QStringLiteral("share/man/man1/vexlo.1.gz"), QStringLiteral("share/man/man1/vexlo-snapshot.1.gz"),
+    QStringLiteral("share/man/fr/man1/vexlo.1.gz"), QStringLiteral("share/man/fr/man1/vexlo-snapshot.1.gz")};
 
 // The files every install holds below its prefix, sorted.
 QStringList expectedFiles()
 {
-    QStringList files{QStringLiteral("bin/vexlo"), QStringLiteral("bin/vexlo-snapshot"), PluginFile, BellPluginFile,
-                      DesktopFile, IconFile, MetadataFile, ChangelogFile, CopyrightFile};
+    QStringList files{QStringLiteral("bin/vexlo"),
+                      QStringLiteral("bin/vexlo-snapshot"),
+                      PluginFile,
+                      BellPluginFile,
+                      DesktopFile,
+                      IconFile,
+                      MetadataFile,
+                      ChangelogFile,
+                      CopyrightFile};
     files << ManualPages;
     files.sort();
     return files;
@@ -272,9 +278,7 @@ TEST_F(Installed, SnapshotToolRunsFromThePrefix)
     QTemporaryDir out;
     const QString picture = out.filePath("clock.png");
     QString output;
-    ASSERT_EQ(runCommand(prefix("bin/vexlo-snapshot"),
-                         {"--at", "2026-12-12 10:10:30", "--out", picture}, &output),
-              0)
+    ASSERT_EQ(runCommand(prefix("bin/vexlo-snapshot"), {"--at", "2026-12-12 10:10:30", "--out", picture}, &output), 0)
         << output.toStdString();
     EXPECT_EQ(QImage(picture).size(), QSize(180, 180));
 }
@@ -320,10 +324,10 @@ TEST_F(DebianPackage, HoldsTheInstalledFilesBelowUsrAndItsRunTimeDependencies)
     QStringList depends;
     for (const QString& dependency : output.trimmed().split(','))
         depends << dependency.trimmed().section(' ', 0, 0);
-    for (const char* needed : {"libqt6widgets6", "libqt6gui6", "libqt6core6", "libqt6multimedia6", "libjpeg62-turbo",
-                               "libstdc++6", "qt6-qpa-plugins", "qt6-wayland", "libqt6svg6", "fonts-liberation", "qt6-translations-l10n",
-                               "libcanberra0", "libcanberra-pulse", "sound-theme-freedesktop", "libxcb-shape0",
-                               "libxcb-xfixes0", "libxcb-shm0"})
+    for (const char* needed :
+         {"libqt6widgets6", "libqt6gui6", "libqt6core6", "libqt6multimedia6", "libjpeg62-turbo", "libstdc++6",
+          "qt6-qpa-plugins", "qt6-wayland", "libqt6svg6", "fonts-liberation", "qt6-translations-l10n", "libcanberra0",
+          "libcanberra-pulse", "sound-theme-freedesktop", "libxcb-shape0", "libxcb-xfixes0", "libxcb-shm0"})
         EXPECT_TRUE(depends.contains(QLatin1String(needed))) << needed << " missing from " << output.toStdString();
 
     // The plugin is no shared library for others: nothing to run ldconfig for.
@@ -347,7 +351,10 @@ TEST_F(DebianPackage, PassesLintianButForAPlaceholderMaintainerAddress)
     QStringList command = asUnprivilegedUser();
     // What it finds is sorted out below; a status other than 0 is a failure
     // of lintian itself.
-    command << "lintian" << "--no-cfg" << "--fail-on" << "none" << packageFile;
+    command << "lintian"
+            << "--no-cfg"
+            << "--fail-on"
+            << "none" << packageFile;
     QString output;
     ASSERT_EQ(runCommand(command.takeFirst(), command, &output, 300000), 0) << output.toStdString();
 
@@ -355,9 +362,9 @@ TEST_F(DebianPackage, PassesLintianButForAPlaceholderMaintainerAddress)
     for (const QString& line : output.split('\n', Qt::SkipEmptyParts)) {
         // "E: vexlo: tag what where"
         const QString tag = line.section(' ', 2, 2);
-        const bool aboutPlaceholder =
-            placeholder && (tag == "bogus-mail-host" || tag == "bogus-mail-host-in-debian-changelog")
-            && line.contains(address);
+        const bool aboutPlaceholder = placeholder
+                                      && (tag == "bogus-mail-host" || tag == "bogus-mail-host-in-debian-changelog")
+                                      && line.contains(address);
         placeholderReported = placeholderReported || aboutPlaceholder;
         EXPECT_TRUE(aboutPlaceholder) << line.toStdString();
     }

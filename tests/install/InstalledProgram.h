@@ -41,11 +41,11 @@ inline int runCommand(const QString& program, const QStringList& arguments, QStr
 inline void installInto(const QString& prefix)
 {
     QString output;
-    ASSERT_EQ(runCommand(QStringLiteral(VEXLO_CMAKE_COMMAND),
-                         {QStringLiteral("--install"), QStringLiteral(VEXLO_BUILD_DIR), QStringLiteral("--prefix"),
-                          prefix},
-                         &output),
-              0)
+    ASSERT_EQ(
+        runCommand(QStringLiteral(VEXLO_CMAKE_COMMAND),
+                   {QStringLiteral("--install"), QStringLiteral(VEXLO_BUILD_DIR), QStringLiteral("--prefix"), prefix},
+                   &output),
+        0)
         << output.toStdString();
 }
 
@@ -63,9 +63,13 @@ inline QStringList asUnprivilegedUser()
         ADD_FAILURE() << "no user 'nobody' to run the program as";
         return {};
     }
-    return {QStringLiteral("setpriv"), QStringLiteral("--reuid=%1").arg(nobody->pw_uid),
-            QStringLiteral("--regid=%1").arg(nobody->pw_gid), QStringLiteral("--clear-groups"), QStringLiteral("--"),
-            QStringLiteral("env"), QStringLiteral("--chdir=/")};
+    return {QStringLiteral("setpriv"),
+            QStringLiteral("--reuid=%1").arg(nobody->pw_uid),
+            QStringLiteral("--regid=%1").arg(nobody->pw_gid),
+            QStringLiteral("--clear-groups"),
+            QStringLiteral("--"),
+            QStringLiteral("env"),
+            QStringLiteral("--chdir=/")};
 }
 
 // Makes path belong to the user asUnprivilegedUser() runs programs as.

@@ -155,9 +155,9 @@ TEST_F(FramingDialog, ClickingAPictureLoadsItAndLaysOutItsPreviewWithTheCircle)
         QRect preview;
         int rayon, posx, posy;
     };
-    for (const Case c : {Case{"wide.bmp", {8, 26, 173, 129}, 238, 235, 237},
-                         Case{"tall.JPG", {30, 4, 129, 173}, 238, 237, 235},
-                         Case{"small.Jpeg", {44, 65, 100, 50}, 18, 20, 20}}) {
+    for (const Case c :
+         {Case{"wide.bmp", {8, 26, 173, 129}, 238, 235, 237}, Case{"tall.JPG", {30, 4, 129, 173}, 238, 237, 235},
+          Case{"small.Jpeg", {44, 65, 100, 50}, 18, 20, 20}}) {
         SCOPED_TRACE(c.name);
         const QString path = dir.filePath(QString::fromLatin1(c.name));
         clickFile(QString::fromLatin1(c.name));

@@ -95,7 +95,8 @@ TEST_F(OptionsDialog, CountsExactlyTheChangesThatShouldBeOfferedForSaving)
     };
     const auto none = [](OptionsDialog&) {};
     const Case cases[] = {
-        {"first opening at SIZE 180 moves the box from 160", none, [](OptionsDialog& t) { t.dialog->setSizeBox(180); }, 1},
+        {"first opening at SIZE 180 moves the box from 160", none, [](OptionsDialog& t) { t.dialog->setSizeBox(180); },
+         1},
         {"opening with the size the box already shows", none, [](OptionsDialog& t) { t.dialog->setSizeBox(160); }, 0},
         {"typing 240 over the size", none,
          [](OptionsDialog& t) {
@@ -109,9 +110,11 @@ TEST_F(OptionsDialog, CountsExactlyTheChangesThatShouldBeOfferedForSaving)
         {"a swatch with the chooser cancelled", none, [](OptionsDialog& t) { t.click(QStringLiteral("Panel08")); }, 1},
         {"the picture button, framed with OK", [](OptionsDialog& t) { t.framingAnswer = true; },
          [](OptionsDialog& t) { t.click(QStringLiteral("Button1")); }, 1},
-        {"the picture button, framing cancelled", none, [](OptionsDialog& t) { t.click(QStringLiteral("Button1")); }, 1},
+        {"the picture button, framing cancelled", none, [](OptionsDialog& t) { t.click(QStringLiteral("Button1")); },
+         1},
         {"a new sound choice", none, [](OptionsDialog& t) { t.click(QStringLiteral("RadioGroup2Item0")); }, 1},
-        {"the sound choice already selected", none, [](OptionsDialog& t) { t.click(QStringLiteral("RadioGroup2Item1")); }, 0},
+        {"the sound choice already selected", none,
+         [](OptionsDialog& t) { t.click(QStringLiteral("RadioGroup2Item1")); }, 0},
         {"the open-sound button with a file chosen",
          [](OptionsDialog& t) { t.soundFileAnswer = QStringLiteral("/sounds/gong.wav"); },
          [](OptionsDialog& t) { t.click(QStringLiteral("Button3")); }, 2},
@@ -124,9 +127,12 @@ TEST_F(OptionsDialog, CountsExactlyTheChangesThatShouldBeOfferedForSaving)
          },
          [](OptionsDialog& t) { t.click(QStringLiteral("Button3")); }, 2},
         {"a new date position", none, [](OptionsDialog& t) { t.click(QStringLiteral("RadioGroup3Item3")); }, 1},
-        {"the date position already selected", none, [](OptionsDialog& t) { t.click(QStringLiteral("RadioGroup3Item1")); }, 0},
-        {"a new face kind chosen directly", none, [](OptionsDialog& t) { t.click(QStringLiteral("RadioGroup1Item1")); }, 1},
-        {"the face kind already selected", none, [](OptionsDialog& t) { t.click(QStringLiteral("RadioGroup1Item0")); }, 0},
+        {"the date position already selected", none,
+         [](OptionsDialog& t) { t.click(QStringLiteral("RadioGroup3Item1")); }, 0},
+        {"a new face kind chosen directly", none, [](OptionsDialog& t) { t.click(QStringLiteral("RadioGroup1Item1")); },
+         1},
+        {"the face kind already selected", none, [](OptionsDialog& t) { t.click(QStringLiteral("RadioGroup1Item0")); },
+         0},
         {"the opacity slider", none,
          [](OptionsDialog& t) { t.control<QSlider>(QStringLiteral("trckbr1"))->setValue(120); }, 0},
         {"the test-sound button", none, [](OptionsDialog& t) { t.click(QStringLiteral("Button2")); }, 0},
@@ -388,9 +394,9 @@ TEST_F(OptionsDialog, TheSizeBoxTakesAnyDigitsAndHoldsTheTypedNumberWithinTheOff
         int held;
     };
     const Typed typed[] = {
-        {"25", "25", 120},    {"50", "50", 120},     {"400", "400", 360}, {"9999", "999", 360},
-        {"", "", 120},        {"0", "0", 120},       {"36", "36", 120},   {"240", "240", 240},
-        {"120", "120", 120},  {"360", "360", 360},   {"12a5", "125", 125},
+        {"25", "25", 120},   {"50", "50", 120},   {"400", "400", 360},  {"9999", "999", 360},
+        {"", "", 120},       {"0", "0", 120},     {"36", "36", 120},    {"240", "240", 240},
+        {"120", "120", 120}, {"360", "360", 360}, {"12a5", "125", 125},
     };
     struct Way {
         const char* name;

@@ -53,7 +53,8 @@ public:
         ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
     }
 
-    template <class W = QWidget> W* control(const QString& name) const
+    template <class W = QWidget>
+    W* control(const QString& name) const
     {
         W* w = dialog->findChild<W*>(name);
         EXPECT_NE(w, nullptr) << name.toStdString();
@@ -67,11 +68,10 @@ TEST_F(OptionsKeys, TabVisitsEveryBoxInReadingOrderFromTheSizeBoxAtEachOpening)
     EXPECT_EQ(QApplication::focusWidget(), control(QStringLiteral("SpinEdit1")));
     // Tab stops once in each choice, on its first item; the arrows move
     // within it.
-    const QStringList expected{
-        "SpinEdit1", "RadioGroup1Item0", "trckbr1", "Button1", "Panel01", "Panel02", "Panel03", "Panel04",
-        "Panel05",   "Panel06",             "Panel07", "Panel08", "Panel09", "Panel10", "Panel11", "Panel12",
-        "Panel13",   "Panel14",             "RadioGroup3Item0", "RadioGroup2Item0", "Button3", "Button2",
-        "Bttester",  "BitBtn1"};
+    const QStringList expected{"SpinEdit1",        "RadioGroup1Item0", "trckbr1", "Button1", "Panel01",  "Panel02",
+                               "Panel03",          "Panel04",          "Panel05", "Panel06", "Panel07",  "Panel08",
+                               "Panel09",          "Panel10",          "Panel11", "Panel12", "Panel13",  "Panel14",
+                               "RadioGroup3Item0", "RadioGroup2Item0", "Button3", "Button2", "Bttester", "BitBtn1"};
     EXPECT_EQ(tabWalk(dialog.get()), expected);
 
     // Focus left on the sound-file button: the next opening starts on the size

@@ -41,7 +41,6 @@ protected:
         EXPECT_FALSE(options.isEmpty()) << "the options did not open";
         return options;
     }
-
 };
 
 TEST_F(ParkedClockJourney, AClockParkedPartlyOffTheScreenKeepsItsPlaceWhenTheOptionsAreApplied)

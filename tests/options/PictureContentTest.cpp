@@ -78,7 +78,8 @@ protected:
 
     bool load(const QString& path)
     {
-        return LoadPicture(path, picture, stored, [this](const QString& m) { messages << m; }, &original);
+        return LoadPicture(
+            path, picture, stored, [this](const QString& m) { messages << m; }, &original);
     }
     QString write(const QString& name, const QByteArray& content) const
     {
@@ -103,12 +104,16 @@ TEST_F(PictureContent, PixelsARunLengthBitmapDoesNotSetArePaletteEntryZero)
         std::vector<QByteArray> rows; // palette indexes, bottom row first
     };
     const Case cases[] = {
-        {"rle8.bmp", 8, 1,
-         bytes({3, 1, /* jump */ 0, 2, 2, 1, 2, 2, /* end of line */ 0, 0, /* three stored, padded */ 0, 3, 1, 2, 1,
-                0, /* end of picture, top row never set */ 0, 1}),
+        {"rle8.bmp",
+         8,
+         1,
+         bytes({3, 1, /* jump */ 0, 2, 2, 1, 2, 2, /* end of line */ 0, 0, /* three stored, padded */ 0, 3, 1, 2, 1, 0,
+                /* end of picture, top row never set */ 0, 1}),
          {bytes({1, 1, 1, 0, 0, 0, 0, 0}), bytes({0, 0, 0, 0, 0, 2, 2, 0}), bytes({1, 2, 1, 0, 0, 0, 0, 0}),
           bytes({0, 0, 0, 0, 0, 0, 0, 0})}},
-        {"rle4.bmp", 4, 2,
+        {"rle4.bmp",
+         4,
+         2,
          bytes({4, 0x12, /* jump */ 0, 2, 1, 0, 2, 0x21, /* end of line */ 0, 0, /* three stored */ 0, 3, 0x12, 0x10,
                 /* the data ends without its end code */}),
          {bytes({1, 2, 1, 2, 0, 2, 1, 0}), bytes({1, 2, 1, 0, 0, 0, 0, 0}), bytes({0, 0, 0, 0, 0, 0, 0, 0})}},
@@ -116,8 +121,8 @@ TEST_F(PictureContent, PixelsARunLengthBitmapDoesNotSetArePaletteEntryZero)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const int height = int(c.rows.size());
-        const QString path = write(QString::fromLatin1(c.name),
-                                   bitmapFile(8, height, c.bits, c.compression, palette, c.runs));
+        const QString path =
+            write(QString::fromLatin1(c.name), bitmapFile(8, height, c.bits, c.compression, palette, c.runs));
         // Twice, each time over memory left dirty by the load before.
         for (int round = 0; round < 2; ++round) {
             QImage dirty(64, 64, QImage::Format_RGB32);
@@ -127,8 +132,7 @@ TEST_F(PictureContent, PixelsARunLengthBitmapDoesNotSetArePaletteEntryZero)
             ASSERT_EQ(picture.size(), QSize(8, height));
             for (int y = 0; y < height; ++y)
                 for (int x = 0; x < 8; ++x)
-                    EXPECT_EQ(picture.pixel(x, height - 1 - y) | 0xFF000000u,
-                              palette[size_t(c.rows[size_t(y)][x])])
+                    EXPECT_EQ(picture.pixel(x, height - 1 - y) | 0xFF000000u, palette[size_t(c.rows[size_t(y)][x])])
                         << "x " << x << " row from the bottom " << y;
         }
     }
@@ -180,8 +184,8 @@ QRgb quarters(int x, int y, int width, int height)
 void expectQuarters(const QImage& held)
 {
     const int w = held.width(), h = held.height();
-    for (const QPoint p : {QPoint(w / 4, h / 4), QPoint(3 * w / 4, h / 4), QPoint(w / 4, 3 * h / 4),
-                           QPoint(3 * w / 4, 3 * h / 4)}) {
+    for (const QPoint p :
+         {QPoint(w / 4, h / 4), QPoint(3 * w / 4, h / 4), QPoint(w / 4, 3 * h / 4), QPoint(3 * w / 4, 3 * h / 4)}) {
         const QRgb want = quarters(p.x(), p.y(), w, h);
         const QRgb got = held.pixel(p);
         EXPECT_NEAR(qRed(got), qRed(want), 12) << p.x() << "," << p.y();
@@ -216,7 +220,8 @@ TEST_F(PictureContent, LargePhotosAndInkJpegsAreHeldSmallWithTheirColoursAndThei
         SCOPED_TRACE(c.name);
         const QString path = dir.filePath(QString::fromLatin1(c.name));
         const int w = c.size.width(), h = c.size.height();
-        ASSERT_TRUE(testing::writeJpeg(path, w, h, [&](int x, int y) { return quarters(x, y, w, h); }, c.ink));
+        ASSERT_TRUE(testing::writeJpeg(
+            path, w, h, [&](int x, int y) { return quarters(x, y, w, h); }, c.ink));
         const JpegDecoding decoded = DecodeJpegFile(path, c.limits);
         ASSERT_EQ(decoded.outcome, JpegOutcome::Decoded);
         EXPECT_EQ(decoded.originalSize, c.size);

@@ -55,7 +55,8 @@ TEST_F(PictureLoader, ReadsBmpAndJpegAtTheirOwnSizeWhateverTheCaseOfTheExtension
     ASSERT_TRUE(progressive.write(source));
     for (const auto& [name, format] : {std::pair{"photo.Jpeg", "JPG"}, std::pair{"photo.JPG", "JPG"},
                                        std::pair{"image.bmp", "BMP"}, std::pair{"progressive.jpg", ""}}) {
-        const QString path = *format ? image(QString::fromLatin1(name), format) : dir.filePath(QString::fromLatin1(name));
+        const QString path =
+            *format ? image(QString::fromLatin1(name), format) : dir.filePath(QString::fromLatin1(name));
         EXPECT_TRUE(load(path)) << name;
         EXPECT_EQ(picture.size(), QSize(64, 48)) << name;
         EXPECT_EQ(stored, path);
@@ -93,7 +94,8 @@ TEST_F(PictureLoader, RefusedFilesAreReportedAsTheyShouldBe)
         {notJpeg, QString(), false},
         {gif, QString(), false},
         {dir.filePath(QStringLiteral("a\nb.jpg")),
-         QStringLiteral("Fichier refusé, son chemin contient un saut de ligne : ") + dir.filePath(QStringLiteral("a\nb.jpg")),
+         QStringLiteral("Fichier refusé, son chemin contient un saut de ligne : ")
+             + dir.filePath(QStringLiteral("a\nb.jpg")),
          true},
     };
     for (const Case& c : cases) {
@@ -137,11 +139,10 @@ TEST_F(PictureLoader, JpegsAreHeldToTheBoundOfQtsImageReaders)
         JpegOutcome outcome;
         QSize size;
     };
-    for (const Case& c : {Case{64 * 48 * 4, JpegOutcome::Decoded, {64, 48}},
-                          Case{64 * 48 * 4 - 1, JpegOutcome::Decoded, {32, 24}},
-                          Case{16 * 12 * 4, JpegOutcome::Decoded, {16, 12}},
-                          Case{8 * 6 * 4, JpegOutcome::Decoded, {8, 6}},
-                          Case{8 * 6 * 4 - 1, JpegOutcome::TooLarge, {0, 0}}}) {
+    for (const Case& c :
+         {Case{64 * 48 * 4, JpegOutcome::Decoded, {64, 48}}, Case{64 * 48 * 4 - 1, JpegOutcome::Decoded, {32, 24}},
+          Case{16 * 12 * 4, JpegOutcome::Decoded, {16, 12}}, Case{8 * 6 * 4, JpegOutcome::Decoded, {8, 6}},
+          Case{8 * 6 * 4 - 1, JpegOutcome::TooLarge, {0, 0}}}) {
         SCOPED_TRACE(c.bound);
         const JpegDecoding decoded = DecodeJpegFile(path, {c.bound, 256});
         EXPECT_EQ(decoded.outcome, c.outcome);

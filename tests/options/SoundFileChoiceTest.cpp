@@ -21,8 +21,8 @@ TEST(SoundFileChoice, APathHoldingALineBreakIsRefusedAndTheChooserStaysOpen)
     ASSERT_TRUE(testing::writeFile(broken, "RIFF"));
     ASSERT_TRUE(testing::writeFile(plain, "RIFF"));
     QStringList shown;
-    const MessageBoxHooksScope boxes({[&](const QString& text) { shown << text; },
-                                      [](const QString&, const QString&) { return false; }});
+    const MessageBoxHooksScope boxes(
+        {[&](const QString& text) { shown << text; }, [](const QString&, const QString&) { return false; }});
 
     const std::unique_ptr<QFileDialog> dialog = MakeSoundFileDialog(dir.path());
     dialog->show();

@@ -234,9 +234,21 @@ TEST(Canvas, TouchedAreaBoundsEveryPixelSetAndStartsAgainWhenTaken)
         const char* what;
         std::function<void(Canvas&)> draw;
     } cases[] = {
-        {"line", [](Canvas& c) { c.MoveTo(5, 40); c.LineTo(30, 12); }},
-        {"wide pen circle", [](Canvas& c) { c.SetPenWidth(2); c.Ellipse(10, 10, 31, 31); }},
-        {"filled kite", [](Canvas& c) { c.SetBrushColour(0x0000FF); c.Polygon({{40, 5}, {35, 30}, {40, 33}, {45, 30}, {40, 5}}); }},
+        {"line",
+         [](Canvas& c) {
+             c.MoveTo(5, 40);
+             c.LineTo(30, 12);
+         }},
+        {"wide pen circle",
+         [](Canvas& c) {
+             c.SetPenWidth(2);
+             c.Ellipse(10, 10, 31, 31);
+         }},
+        {"filled kite",
+         [](Canvas& c) {
+             c.SetBrushColour(0x0000FF);
+             c.Polygon({{40, 5}, {35, 30}, {40, 33}, {45, 30}, {40, 5}});
+         }},
         {"arc", [](Canvas& c) { c.Arc(4, 4, 60, 60, 60, 32, 32, 4); }},
         {"partly off the surface", [](Canvas& c) { c.Ellipse(-10, 50, 10, 70); }},
         {"one pixel", [](Canvas& c) { c.SetPixel(63, 0, 0x000000); }},
@@ -259,11 +271,24 @@ TEST(Canvas, TouchedAreaBoundsEveryPixelSetAndStartsAgainWhenTaken)
 TEST(Canvas, AClippedShapeIsTheWholeShapeCutToTheClip)
 {
     const std::function<void(Canvas&)> shapes[] = {
-        [](Canvas& c) { c.MoveTo(5, 40); c.LineTo(60, 12); },
-        [](Canvas& c) { c.SetPenWidth(3); c.MoveTo(2, 2); c.LineTo(61, 50); },
-        [](Canvas& c) { c.SetBrushColour(0x0000FF); c.Ellipse(10, 10, 50, 50); },
+        [](Canvas& c) {
+            c.MoveTo(5, 40);
+            c.LineTo(60, 12);
+        },
+        [](Canvas& c) {
+            c.SetPenWidth(3);
+            c.MoveTo(2, 2);
+            c.LineTo(61, 50);
+        },
+        [](Canvas& c) {
+            c.SetBrushColour(0x0000FF);
+            c.Ellipse(10, 10, 50, 50);
+        },
         [](Canvas& c) { c.Arc(4, 4, 60, 60, 60, 32, 32, 4); },
-        [](Canvas& c) { c.SetBrushColour(0x00FF00); c.Polygon({{40, 2}, {20, 60}, {60, 40}, {40, 2}}); },
+        [](Canvas& c) {
+            c.SetBrushColour(0x00FF00);
+            c.Polygon({{40, 2}, {20, 60}, {60, 40}, {40, 2}});
+        },
         [](Canvas& c) { c.SetPixel(30, 30, 0x000000); },
     };
     const QRect clips[] = {QRect(20, 15, 25, 30), QRect(0, 0, 64, 10), QRect(70, 70, 5, 5)};

@@ -16,10 +16,8 @@ TEST(DateLocale, ASystemWithoutALanguageNamesDatesInFrenchAnyOtherKeepsItsOwn)
         const char* expected;
     };
     const Case cases[] = {
-        {"C", "dimanche 13 décembre 2026"},
-        {"POSIX", "dimanche 13 décembre 2026"},
-        {"de_DE", "Sonntag 13 Dezember 2026"},
-        {"en_US", "Sunday 13 December 2026"},
+        {"C", "dimanche 13 décembre 2026"},     {"POSIX", "dimanche 13 décembre 2026"},
+        {"de_DE", "Sonntag 13 Dezember 2026"},  {"en_US", "Sunday 13 December 2026"},
         {"fr_FR", "dimanche 13 décembre 2026"},
     };
     for (const Case& c : cases) {

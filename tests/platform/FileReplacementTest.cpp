@@ -23,8 +23,8 @@ using FileReplacementTest = testing::SettingsFolder;
 
 QStringList folderEntries(const QTemporaryDir& dir)
 {
-    return QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                                      QDir::Name);
+    return QDir(dir.path())
+        .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
 }
 
 // The disk fills up while the new content is written: whether the content is
@@ -66,9 +66,9 @@ TEST_F(FileReplacementTest, LeftoversOfStoppedSavesGoAtTheNextSave)
     IniFile(path()).writeString("QUARN", "SIZE", "220");
     ::close(held);
     EXPECT_EQ(read(), QByteArray("[QUARN]\nSIZE=220\n"));
-    EXPECT_EQ(folderEntries(dir), (QStringList{"VEXLO.INI", "VEXLO.INI.backup",
-                                               ReplacementFilePrefix("VEXLO.INI") + "Run123",
-                                               ReplacementFilePrefix("VEXLO.INI") + "longer-name"}));
+    EXPECT_EQ(folderEntries(dir),
+              (QStringList{"VEXLO.INI", "VEXLO.INI.backup", ReplacementFilePrefix("VEXLO.INI") + "Run123",
+                           ReplacementFilePrefix("VEXLO.INI") + "longer-name"}));
 }
 
 TEST_F(FileReplacementTest, TheFileKeepsItsPermissionsAndALinkStaysALink)

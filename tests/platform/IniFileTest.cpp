@@ -70,7 +70,8 @@ TEST_F(IniFileTest, WritingOneKeyKeepsEverythingElseByteForByte)
     ini.writeString("QUARN", "SIZE", "240");
     EXPECT_EQ(read(), QByteArray("; kept\r\n[Other]\r\nA=1\r\n\r\n[quarn]\r\nSIZE=240\r\n; note\r\nX = y\r\n"));
     ini.writeString("QUARN", "DATE", "2");
-    EXPECT_EQ(read(), QByteArray("; kept\r\n[Other]\r\nA=1\r\n\r\n[quarn]\r\nSIZE=240\r\n; note\r\nX = y\r\nDATE=2\r\n"));
+    EXPECT_EQ(read(),
+              QByteArray("; kept\r\n[Other]\r\nA=1\r\n\r\n[quarn]\r\nSIZE=240\r\n; note\r\nX = y\r\nDATE=2\r\n"));
     EXPECT_EQ(IniFile(path()).readString("QUARN", "date"), "2");
 }
 
@@ -150,7 +151,8 @@ TEST_F(IniFileTest, OnlyRegularFilesWithinTheBoundAreReadAndReplaced)
             ADD_FAILURE() << "no refusal";
         } catch (const IniRefusal& refusal) {
             EXPECT_EQ(QString::fromUtf8(refusal.what()),
-                      QStringLiteral("Le fichier de paramètres ") + place + QLatin1Char(' ') + QString::fromUtf8(c.reason)
+                      QStringLiteral("Le fichier de paramètres ") + place + QLatin1Char(' ')
+                          + QString::fromUtf8(c.reason)
                           + QStringLiteral(" : il n'a pas été remplacé et vos paramètres ne sont pas enregistrés."));
         }
         const QFileInfo after(place);
@@ -234,7 +236,8 @@ TEST_F(IniFileTest, Utf16FilesWithTheirMarkAreReadAndSavedInUtf16)
 {
     for (const bool bigEndian : {false, true}) {
         SCOPED_TRACE(bigEndian ? "big-endian" : "little-endian");
-        const QString text = QStringLiteral("; réglages ✓ \U0001F550\r\n[QUARN]\r\nSIZE=200\r\nBITMAP=/images/été.bmp\r\n");
+        const QString text =
+            QStringLiteral("; réglages ✓ \U0001F550\r\n[QUARN]\r\nSIZE=200\r\nBITMAP=/images/été.bmp\r\n");
         write(utf16(text, bigEndian));
         IniFile ini(path());
         ASSERT_EQ(ini.source(), IniFile::Source::Read);
@@ -251,13 +254,13 @@ TEST_F(IniFileTest, Utf16FilesWithTheirMarkAreReadAndSavedInUtf16)
 TEST_F(IniFileTest, FilesInAnEncodingNotReadAreRefusedAndKept)
 {
     const QByteArray cases[] = {
-        bytes("\xFF\xFE\0\0[\0\0\0"),                   // UTF-32
+        bytes("\xFF\xFE\0\0[\0\0\0"),                  // UTF-32
         bytes("[\0Q\0U\0A\0R\0N\0]\0\n\0S\0=\0001\0"), // UTF-16 without its mark
         bytes("\0[\0Q\0U\0A\0R\0N\0]\0\n\0S\0=\0001"), // the same, big-endian
-        bytes("\n\0[\0Q\0U\0A\0R\0N\0]\0"),             // the same, a blank line first
-        bytes("[\0\0\0Q\0\0\0\n\0\0\0"),                  // UTF-32 without its mark
-        bytes("\xFF\xFE[\0Q\0U"),                       // cut in the middle of a unit
-        bytes("\xFF\xFE[\0\x00\xD8]\0"),                // half a surrogate pair
+        bytes("\n\0[\0Q\0U\0A\0R\0N\0]\0"),            // the same, a blank line first
+        bytes("[\0\0\0Q\0\0\0\n\0\0\0"),               // UTF-32 without its mark
+        bytes("\xFF\xFE[\0Q\0U"),                      // cut in the middle of a unit
+        bytes("\xFF\xFE[\0\x00\xD8]\0"),               // half a surrogate pair
     };
     for (const QByteArray& before : cases) {
         SCOPED_TRACE(before.toHex().toStdString());
@@ -286,7 +289,8 @@ TEST_F(IniFileTest, BytesNotUnderstoodInLinesLeftAloneAreKeptThroughASave)
         QByteArray before;
     };
     const Case cases[] = {
-        {"zero byte in a comment", bytes("; note\0cach\xE9" "e\n[QUARN]\nSIZE=200\n")},
+        {"zero byte in a comment", bytes("; note\0cach\xE9"
+                                         "e\n[QUARN]\nSIZE=200\n")},
         {"zero byte first", bytes("\0; note\n[QUARN]\nSIZE=200\n")},
         {"zero bytes in the section", bytes("[QUARN]\nSIZE=200\n; \0\0\0\n")},
         {"zero byte in another program's value", bytes("[Autre]\nNom=a\0b\r\n[QUARN]\nSIZE=200\n")},

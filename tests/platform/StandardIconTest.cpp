@@ -27,7 +27,8 @@ QImage buttonWith(const QIcon& icon, qreal ratio)
 TEST(StandardIcon, DrawsAsTheStylesOwnIconAtEveryRatio)
 {
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    for (const QStyle::StandardPixmap which : {QStyle::SP_DialogOkButton, QStyle::SP_DirOpenIcon, QStyle::SP_MediaPlay}) {
+    for (const QStyle::StandardPixmap which :
+         {QStyle::SP_DialogOkButton, QStyle::SP_DirOpenIcon, QStyle::SP_MediaPlay}) {
         const QIcon own = QApplication::style()->standardIcon(which);
         const QIcon deferred = StandardIconWhenDrawn(which);
         EXPECT_FALSE(deferred.isNull());

@@ -17,8 +17,8 @@ TEST(TextLength, CountsCharactersNotUtf16Units)
         {QString(), 0},
         {QStringLiteral("Dentiste"), 8},
         {QStringLiteral("épée à l'été"), 12},
-        {QStringLiteral("⏰🦷x"), 3},          // one basic-plane sign, one emoji, one letter
-        {QString(QChar(0xD83E)), 1},          // a lone high surrogate is still one character
+        {QStringLiteral("⏰🦷x"), 3}, // one basic-plane sign, one emoji, one letter
+        {QString(QChar(0xD83E)), 1},     // a lone high surrogate is still one character
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text.toStdString());

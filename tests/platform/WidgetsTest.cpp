@@ -97,9 +97,9 @@ TEST(ErrorReportingApplication, AFailingHandlerIsShownWhereItFails)
     QAction action;
     bool checkedSeen = false;
     QObject::connect(&action, &QAction::triggered, ReportingFailures([&](bool checked) {
-                         checkedSeen = checked;
-                         throw std::runtime_error("dans le menu");
-                     }));
+        checkedSeen = checked;
+        throw std::runtime_error("dans le menu");
+    }));
     action.setCheckable(true);
     action.trigger();
     ErrorReportingApplication::setErrorPresenter({});

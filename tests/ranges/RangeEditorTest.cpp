@@ -174,14 +174,14 @@ TEST_F(RangeEditor, ArrowsStepTheRangeAndShowBothTimes)
     addRange([&] {
         press("SpinMn2", false); // 11 h 55: the down carry runs the end hour's step
         EXPECT_EQ(endText(), "11 h 55");
-        press("SpinH2", false);  // 10 h 55
-        press("SpinMN1", true);  // 8 h 05
-        press("Spinh1", true);   // 9 h 05
-        press("Spinh1", true);   // 10 h 05: reaches the end hour, pushes it to 11
+        press("SpinH2", false); // 10 h 55
+        press("SpinMN1", true); // 8 h 05
+        press("Spinh1", true);  // 9 h 05
+        press("Spinh1", true);  // 10 h 05: reaches the end hour, pushes it to 11
         EXPECT_EQ(startText(), "10 h 05");
         EXPECT_EQ(endText(), "11 h 55");
-        press("SpinH2", false);  // 10 h 55
-        press("SpinMN1", true);  // 10 h 10, pulled back to 9 h 10
+        press("SpinH2", false); // 10 h 55
+        press("SpinMN1", true); // 10 h 10, pulled back to 9 h 10
         EXPECT_EQ(startText(), " 9 h 10");
         EXPECT_EQ(endText(), "10 h 55");
         press("Spinh1", false);  // 8 h 10
@@ -238,13 +238,16 @@ TEST_F(RangeEditor, AHeldArrowStopsWhenABoxOpensOverTheEditor)
 
         QDialog box;
         std::int32_t hourWhileBoxOpen = -1;
-        whileModal(box, [&] {
-            QTest::mouseRelease(&box, Qt::LeftButton);
-            hourWhileBoxOpen = edited.StartHour;
-            QTest::qWait(600);
-            EXPECT_EQ(edited.StartHour, hourWhileBoxOpen) << "the arrow went on stepping behind the box";
-            box.accept();
-        }, [&] { box.exec(); });
+        whileModal(
+            box,
+            [&] {
+                QTest::mouseRelease(&box, Qt::LeftButton);
+                hourWhileBoxOpen = edited.StartHour;
+                QTest::qWait(600);
+                EXPECT_EQ(edited.StartHour, hourWhileBoxOpen) << "the arrow went on stepping behind the box";
+                box.accept();
+            },
+            [&] { box.exec(); });
         QTest::qWait(400);
         EXPECT_EQ(edited.StartHour, hourWhileBoxOpen) << "the arrow went on stepping after the box closed";
         EXPECT_EQ(startText(), EditorTimeText(edited.StartHour, edited.StartMinute));

@@ -67,7 +67,7 @@ TEST_F(RangeJourney, ARangeAddedFromTheMenuIsDrawnAndGoesWhenDeletedFromTheList)
     const QPoint e = windowGeometry(editor).topLeft();
     EXPECT_EQ(outerTopLeft(editor), QPoint(200, 108));
     const FormGeometry editorForm("ranges/TForm7.ui");
-    clickAt(e + editorForm.centre("Shape6")); // the lime swatch
+    clickAt(e + editorForm.centre("Shape6"));  // the lime swatch
     clickAt(e + editorForm.centre("BitBtn4")); // OK
     ASSERT_TRUE(waitUntilClosed(editor)) << "the editor stayed open";
 
@@ -79,8 +79,7 @@ TEST_F(RangeJourney, ARangeAddedFromTheMenuIsDrawnAndGoesWhenDeletedFromTheList)
     const QPoint l = windowGeometry(list).topLeft();
     EXPECT_EQ(outerTopLeft(list), QPoint(256, 130));
     const FormGeometry listForm("ranges/TForm8.ui");
-    EXPECT_EQ(grabScreen(QRect(l + listForm.centre("Panel2"), QSize(1, 1))).pixel(0, 0), Lime)
-        << "row 1's colour box";
+    EXPECT_EQ(grabScreen(QRect(l + listForm.centre("Panel2"), QSize(1, 1))).pixel(0, 0), Lime) << "row 1's colour box";
 
     QElapsedTimer sinceDelete;
     clickAt(l + listForm.centre("Button1")); // row 1's "Supprimer"

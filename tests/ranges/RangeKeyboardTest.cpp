@@ -34,13 +34,17 @@ protected:
     ClockState state = makeClock(180);
     TForm7 editor{state};
 
-    template <typename T> T* control(const QString& name)
+    template <typename T>
+    T* control(const QString& name)
     {
         T* found = editor.findChild<T*>(name);
         EXPECT_NE(found, nullptr) << name.toStdString();
         return found;
     }
-    TimeRange& edited() { return state.TimeRangeTable.Ranges[static_cast<std::size_t>(state.TimeRangeTable.RangeCount - 1)]; }
+    TimeRange& edited()
+    {
+        return state.TimeRangeTable.Ranges[static_cast<std::size_t>(state.TimeRangeTable.RangeCount - 1)];
+    }
 
     // "Plage horaire", with whileOpen run once the editor is active; closed
     // with Annuler.
@@ -60,7 +64,7 @@ protected:
 
 TEST_F(RangeEditorKeys, TabVisitsEveryControlInReadingOrderFromTheStartAtEachOpening)
 {
-    const QStringList readingOrder{"Edit1",  "SpinMN1", "Edit2",  "SpinMn2", "Shape1",  "Shape2", "Shape3",
+    const QStringList readingOrder{"Edit1",  "SpinMN1", "Edit2",  "SpinMn2", "Shape1", "Shape2",  "Shape3",
                                    "Shape4", "Shape5",  "Shape6", "Shape7",  "Shape8", "BitBtn5", "BitBtn4"};
     addRange([&] {
         EXPECT_EQ(tabWalk(&editor), readingOrder);
@@ -86,7 +90,11 @@ TEST_F(RangeEditorKeys, UpAndDownOnTheFieldsStepAsTheirArrowsDo)
         {"end minute up", {8, 0, 12, 0, Lime}, "SpinMn2", "SpinMn2", true, {8, 0, 12, 5, Lime}},
         {"end hour up", {8, 0, 12, 0, Lime}, "Edit2", "SpinH2", true, {8, 0, 13, 0, Lime}},
         {"start hour up pushes the end", {9, 0, 10, 30, Lime}, "Edit1", "Spinh1", true, {10, 0, 11, 30, Lime}},
-        {"start hour up to 23 pushes the end to 24", {22, 0, 22, 30, Lime}, "Edit1", "Spinh1", true,
+        {"start hour up to 23 pushes the end to 24",
+         {22, 0, 22, 30, Lime},
+         "Edit1",
+         "Spinh1",
+         true,
          {23, 0, 24, 30, Lime}},
         {"start hour down wraps", {0, 0, 5, 0, Lime}, "Edit1", "Spinh1", false, {23, 0, 5, 0, Lime}},
         {"start minute up carries", {8, 55, 12, 0, Lime}, "SpinMN1", "SpinMN1", true, {9, 0, 12, 0, Lime}},
@@ -135,8 +143,8 @@ TEST_F(RangeEditorKeys, SquaresChooseTheRangeColourFromTheKeyboard)
 TEST_F(RangeEditorKeys, EveryControlHasAFrenchName)
 {
     const std::pair<const char*, const char*> names[] = {
-        {"Edit1", "Heure de début"}, {"SpinMN1", "Minutes de début"}, {"Edit2", "Heure de fin"},
-        {"SpinMn2", "Minutes de fin"}, {"Shape3", "Couleur rouge"},   {"Shape8", "Couleur bleue"},
+        {"Edit1", "Heure de début"},   {"SpinMN1", "Minutes de début"}, {"Edit2", "Heure de fin"},
+        {"SpinMn2", "Minutes de fin"}, {"Shape3", "Couleur rouge"},     {"Shape8", "Couleur bleue"},
     };
     for (const auto& [object, name] : names)
         EXPECT_EQ(accessibleText(control<QWidget>(QLatin1String(object))), QString::fromUtf8(name)) << object;
@@ -173,7 +181,8 @@ TEST(RangeListKeys, TabOrderNamesAndRowWords)
                       QStringLiteral("Plage 1, de 9 h 30 à 10 h 00, rouge"));
             EXPECT_EQ(accessibleText(list.findChild<QWidget*>(QStringLiteral("Panel3")), QAccessible::Description),
                       QStringLiteral("Plage 2, vide"));
-            EXPECT_EQ(accessibleText(list.findChild<QWidget*>(QStringLiteral("Edit4"))), QStringLiteral("Fin de la plage 2"));
+            EXPECT_EQ(accessibleText(list.findChild<QWidget*>(QStringLiteral("Edit4"))),
+                      QStringLiteral("Fin de la plage 2"));
             list.accept();
         },
         [&] { ListTimeRanges(list); });

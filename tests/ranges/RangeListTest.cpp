@@ -80,7 +80,10 @@ protected:
 
     static RowView emptyRow() { return {QString(), QString(), ResolveColour(ButtonFace)}; }
 
-    void pressDelete(int row) { QTest::mouseClick(control<QPushButton>(QStringLiteral("Button%1").arg(row)), Qt::LeftButton); }
+    void pressDelete(int row)
+    {
+        QTest::mouseClick(control<QPushButton>(QStringLiteral("Button%1").arg(row)), Qt::LeftButton);
+    }
 
     void openList(const std::function<void()>& whileOpen)
     {

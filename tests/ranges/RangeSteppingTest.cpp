@@ -42,7 +42,9 @@ TEST(RangeStepping, EachArrowFollowsItsRules)
 
         // The start minute carries through the start hour's own step.
         {"start minute carry pushes the end", {8, 55, 9, 0, Lime}, StepStartMinuteUp, {9, 0, 10, 0, Lime}},
-        {"start minute carry to 23 pushes the end to 24", {22, 55, 22, 0, Lime}, StepStartMinuteUp,
+        {"start minute carry to 23 pushes the end to 24",
+         {22, 55, 22, 0, Lime},
+         StepStartMinuteUp,
          {23, 0, 24, 0, Lime}},
         {"start minute carry from 23 wraps to 0", {23, 55, 24, 0, Lime}, StepStartMinuteUp, {0, 0, 24, 0, Lime}},
         {"start minute down carry", {8, 0, 12, 0, Lime}, StepStartMinuteDown, {7, 55, 12, 0, Lime}},

@@ -27,8 +27,7 @@ namespace testing {
 // way the clock's timers run between the dialog's events. whileOpen must close
 // the dialog; should it not, the dialog is rejected after a while so that a
 // failing test ends instead of hanging.
-inline void whileModal(QDialog& dialog, const std::function<void()>& whileOpen,
-                       const std::function<void()>& start)
+inline void whileModal(QDialog& dialog, const std::function<void()>& whileOpen, const std::function<void()>& start)
 {
     bool ran = false;
     QTimer::singleShot(0, &dialog, [&] {

@@ -90,14 +90,10 @@ TEST(RampIndex, StepsAcrossTheSpan)
     struct Case {
         int kind, low, high, pos, index;
     } cases[] = {
-        {1, 4, 74, 4, 94},   // step 0: the case ramp's last entry
-        {1, 4, 74, 5, 95},
-        {1, 4, 74, 74, 158},
-        {0, 78, 90, 78, 34},
-        {0, 78, 90, 90, 94},
-        {0, 78, 90, 91, 31}, // outside the span
-        {1, 78, 90, 77, 95},
-        {1, 90, 78, 80, 95}, // low above high
+        {1, 4, 74, 4, 94}, // step 0: the case ramp's last entry
+        {1, 4, 74, 5, 95},   {1, 4, 74, 74, 158}, {0, 78, 90, 78, 34},
+        {0, 78, 90, 90, 94}, {0, 78, 90, 91, 31}, // outside the span
+        {1, 78, 90, 77, 95}, {1, 90, 78, 80, 95}, // low above high
     };
     for (const Case& c : cases)
         EXPECT_EQ(RampIndex(c.kind, c.low, c.high, c.pos), c.index)

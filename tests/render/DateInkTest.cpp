@@ -167,8 +167,8 @@ TEST(DateInk, EveryCharacterOfTheDateStandsApartOnTheFaceAtEveryDiameterAndOnEve
         for (std::size_t i = 0; i < ink.size(); ++i) {
             if (c.text.at(qsizetype(i)).isSpace())
                 continue;
-            SCOPED_TRACE(::testing::Message() << "character " << i << " '"
-                                              << QString(c.text.at(qsizetype(i))).toStdString() << "'");
+            SCOPED_TRACE(::testing::Message()
+                         << "character " << i << " '" << QString(c.text.at(qsizetype(i))).toStdString() << "'");
             int onFace = 0;
             for (const Point& p : standingApart(ink, i))
                 onFace += pixelAt(state.FaceBitmap, anchor.x() + p.first, anchor.y() + p.second) == DateColour;

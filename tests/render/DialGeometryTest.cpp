@@ -65,20 +65,16 @@ TEST(AngleToPoint, ReadingsBecomeOffsetsRoundedHalfToEven)
     AngleTableSet t;
     BuildAngleTables(t);
     const PointCase cases[] = {
-        {HourKind, 0, 0, 61, 90, {0, -61}},      // 12 o'clock
-        {HourKind, 12, 0, 61, 90, {0, -61}},
-        {HourKind, 3, 0, 61, 0, {61, 0}},        // 3 o'clock
-        {HourKind, 6, 0, 61, 270, {0, 61}},      // 6 o'clock, normalised from -90
-        {HourKind, 9, 0, 61, 180, {-61, 0}},     // 9 o'clock, normalised from -180
-        {HourKind, 1, 0, 61, 60, {30, -53}},     // 30.5 rounds to even 30
-        {HourKind, 2, 0, 61, 30, {53, -30}},
-        {HourKind, 3, 59, 61, 331, {53, 30}},    // -29 normalised
-        {MinuteKind, 0, 59, 61, 85, {5, -61}},
-        {SecondKind, 15, 0, 61, 0, {61, 0}},
-        {SecondKind, 59, 33, 61, 96, {-6, -61}}, // fine is ignored
-        {HourKind, 23 - 11, 0, 10, 90, {0, -10}},
-        {HourKind, 0 - 12, 0, 10, 90, {0, -10}}, // 450 normalised
-        {HourKind, 3, 0, -7, 0, {-7, 0}},        // a negative radius points back
+        {HourKind, 0, 0, 61, 90, {0, -61}},                                         // 12 o'clock
+        {HourKind, 12, 0, 61, 90, {0, -61}},      {HourKind, 3, 0, 61, 0, {61, 0}}, // 3 o'clock
+        {HourKind, 6, 0, 61, 270, {0, 61}},                                         // 6 o'clock, normalised from -90
+        {HourKind, 9, 0, 61, 180, {-61, 0}},                                        // 9 o'clock, normalised from -180
+        {HourKind, 1, 0, 61, 60, {30, -53}},                                        // 30.5 rounds to even 30
+        {HourKind, 2, 0, 61, 30, {53, -30}},      {HourKind, 3, 59, 61, 331, {53, 30}}, // -29 normalised
+        {MinuteKind, 0, 59, 61, 85, {5, -61}},    {SecondKind, 15, 0, 61, 0, {61, 0}},
+        {SecondKind, 59, 33, 61, 96, {-6, -61}},                                           // fine is ignored
+        {HourKind, 23 - 11, 0, 10, 90, {0, -10}}, {HourKind, 0 - 12, 0, 10, 90, {0, -10}}, // 450 normalised
+        {HourKind, 3, 0, -7, 0, {-7, 0}}, // a negative radius points back
     };
     for (const PointCase& c : cases) {
         SCOPED_TRACE(testing::Message() << "kind " << c.kind << " value " << c.value << " fine " << c.fine);

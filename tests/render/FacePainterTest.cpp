@@ -214,8 +214,7 @@ TEST(FacePainting, EveryDiameterPaintsAClosedFace)
             for (int r = 4; r < g.CaseRadius - 1; ++r) {
                 const int x = g.CentreX + static_cast<int>(std::lround(r * std::cos(a)));
                 const int y = g.CentreY - static_cast<int>(std::lround(r * std::sin(a)));
-                ASSERT_NE(pixelAt(state.FaceBitmap, x, y), 0xFFFFFF)
-                    << "size " << size << " at " << x << "," << y;
+                ASSERT_NE(pixelAt(state.FaceBitmap, x, y), 0xFFFFFF) << "size " << size << " at " << x << "," << y;
             }
         }
     }

@@ -43,10 +43,8 @@ std::vector<QPoint> points(std::initializer_list<QPoint> list)
 TEST(HandPolygon, KitesAtTheDocumentedTimes)
 {
     const ClockState state = makeClock(180, Today);
-    EXPECT_EQ(HandPolygon(state, HourKind, 3, 0),
-              points({{135, 90}, {84, 86}, {82, 90}, {84, 94}, {135, 90}}));
-    EXPECT_EQ(HandPolygon(state, MinuteKind, 0, 0),
-              points({{90, 17}, {87, 92}, {90, 95}, {93, 92}, {90, 17}}));
+    EXPECT_EQ(HandPolygon(state, HourKind, 3, 0), points({{135, 90}, {84, 86}, {82, 90}, {84, 94}, {135, 90}}));
+    EXPECT_EQ(HandPolygon(state, MinuteKind, 0, 0), points({{90, 17}, {87, 92}, {90, 95}, {93, 92}, {90, 17}}));
     EXPECT_EQ(HandPolygon(state, HourKind, 10, 10).front(), QPoint(53, 64));
     EXPECT_EQ(HandPolygon(state, MinuteKind, 10, 30).front(), QPoint(155, 57));
     EXPECT_EQ(HandPolygon(state, HourKind, 12, 30).front(), QPoint(102, 47));
@@ -62,9 +60,9 @@ TEST(ComposeFrame, HandsAreDrawnOverTheFaceInTheirColours)
     EXPECT_EQ(pixelAt(frame, 90, 17), 0x102030);  // minute tip
     EXPECT_EQ(pixelAt(frame, 90, 40), 0x708090);  // second hand, drawn last
     EXPECT_EQ(pixelAt(frame, 90, 19), 0x708090);
-    EXPECT_NE(pixelAt(frame, 90, 18), 0x708090);  // its end point is not set
-    EXPECT_EQ(pixelAt(frame, 88, 90), 0x708090);  // the hub
-    EXPECT_EQ(pixelAt(frame, 90, 90), 0x000000);  // the centre pixel
+    EXPECT_NE(pixelAt(frame, 90, 18), 0x708090); // its end point is not set
+    EXPECT_EQ(pixelAt(frame, 88, 90), 0x708090); // the hub
+    EXPECT_EQ(pixelAt(frame, 90, 90), 0x000000); // the centre pixel
     // The face itself is untouched.
     EXPECT_EQ(state.FaceBitmap, makeClock(180, Today).FaceBitmap);
 }
@@ -104,14 +102,14 @@ TEST(TimeRange, ArcsRunClockwiseFromStartToEndWithTwoStrokes)
     const Colour green = 0x00FF00;
     const ClockState state = frameWithRange({9, 0, 11, 30, green}, QTime(6, 31, 40));
     const QImage& frame = state.FrameBitmap;
-    EXPECT_EQ(pixelAt(frame, 16, 47), green);   // outer arc at 10 o'clock
-    EXPECT_EQ(pixelAt(frame, 18, 48), green);   // inner arc at 10 o'clock
-    EXPECT_NE(pixelAt(frame, 132, 16), green);  // nothing at 1 o'clock
-    EXPECT_NE(pixelAt(frame, 16, 132), green);  // nothing at 8 o'clock
-    EXPECT_EQ(pixelAt(frame, 10, 90), green);   // stroke at 9:00
+    EXPECT_EQ(pixelAt(frame, 16, 47), green);  // outer arc at 10 o'clock
+    EXPECT_EQ(pixelAt(frame, 18, 48), green);  // inner arc at 10 o'clock
+    EXPECT_NE(pixelAt(frame, 132, 16), green); // nothing at 1 o'clock
+    EXPECT_NE(pixelAt(frame, 16, 132), green); // nothing at 8 o'clock
+    EXPECT_EQ(pixelAt(frame, 10, 90), green);  // stroke at 9:00
     EXPECT_EQ(pixelAt(frame, 15, 90), green);
-    EXPECT_NE(pixelAt(frame, 16, 90), green);   // its end point is not set
-    EXPECT_EQ(pixelAt(frame, 69, 12), green);   // stroke at 11:30
+    EXPECT_NE(pixelAt(frame, 16, 90), green); // its end point is not set
+    EXPECT_EQ(pixelAt(frame, 69, 12), green); // stroke at 11:30
 }
 
 TEST(TimeRange, StartNotBeforeEndDrawsNothing)
@@ -138,8 +136,8 @@ TEST(AlarmMarker, BlinksEveryThreeSeconds)
     struct Case {
         int second;
         Colour rim, inside;
-    } cases[] = {{0, 0x000000, blue}, {3, 0x000000, blue}, {1, blue, 0x000000}, {2, blue, 0x000000},
-                 {4, blue, 0x000000}};
+    } cases[] = {
+        {0, 0x000000, blue}, {3, 0x000000, blue}, {1, blue, 0x000000}, {2, blue, 0x000000}, {4, blue, 0x000000}};
     for (const Case& c : cases) {
         ClockState state = makeClock(180, Today);
         state.UpcomingAlarmMarkers.MarkerCount = 1;

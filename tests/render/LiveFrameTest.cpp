@@ -98,12 +98,23 @@ TEST(LiveFrame, FramesStayExactWhileRangesAndMarkersComeAndGo)
 {
     runSideBySide(Face::Gradient, QDateTime(Today, QTime(10, 0, 0)), 12, [](ClockState& state, int second) {
         switch (second) {
-        case 3: state.TimeRangeTable.RangeCount = 1; break; // the last range deleted
-        case 5: state.TimeRangeTable.Ranges[0] = {10, 0, 12, 0, 0x00FF00}; break;
-        case 7: state.UpcomingAlarmMarkers.MarkerCount = 0; break;
-        case 9: state.UpcomingAlarmMarkers.MarkerCount = 2; break;
-        case 10: state.ClockSettings.COULEUR[7] = 0x0000FF; break; // new second hand colour
-        default: break;
+        case 3:
+            state.TimeRangeTable.RangeCount = 1;
+            break; // the last range deleted
+        case 5:
+            state.TimeRangeTable.Ranges[0] = {10, 0, 12, 0, 0x00FF00};
+            break;
+        case 7:
+            state.UpcomingAlarmMarkers.MarkerCount = 0;
+            break;
+        case 9:
+            state.UpcomingAlarmMarkers.MarkerCount = 2;
+            break;
+        case 10:
+            state.ClockSettings.COULEUR[7] = 0x0000FF;
+            break; // new second hand colour
+        default:
+            break;
         }
     });
 }
@@ -119,10 +130,10 @@ TEST(LiveFrame, AnOrdinarySecondChangesOnlyTheHandsOldAndNewPlaces)
     frame.Compose(state, QDateTime(Today, QTime(3, 0, 2)));
     const QRegion changed = frame.Compose(state, QDateTime(Today, QTime(3, 0, 3)));
     const QRect box = changed.boundingRect();
-    EXPECT_TRUE(changed.contains(QPoint(106, 40)));   // the second hand at 3 s
-    EXPECT_TRUE(changed.contains(QPoint(172, 77)));   // the 14:45 marker
-    EXPECT_FALSE(changed.contains(QPoint(120, 90)));  // the hour hand, at rest
-    EXPECT_FALSE(changed.contains(QPoint(40, 140)));  // the face, far from both
+    EXPECT_TRUE(changed.contains(QPoint(106, 40)));  // the second hand at 3 s
+    EXPECT_TRUE(changed.contains(QPoint(172, 77)));  // the 14:45 marker
+    EXPECT_FALSE(changed.contains(QPoint(120, 90))); // the hour hand, at rest
+    EXPECT_FALSE(changed.contains(QPoint(40, 140))); // the face, far from both
     int area = 0;
     for (const QRect& r : changed)
         area += r.width() * r.height();
@@ -223,14 +234,14 @@ TEST(DrawsTheSame, TellsWhichDrawingsLeaveTheSamePixels)
         FrameOverlay a, b;
         bool same;
     } cases[] = {
-        {"minute hand within its ten seconds", {Kind::Hand, {MinuteKind, 10, 1}, 1, 2},
-         {Kind::Hand, {MinuteKind, 10, 2}, 1, 2}, true},
-        {"minute hand moved", {Kind::Hand, {MinuteKind, 10, 1}, 1, 2}, {Kind::Hand, {MinuteKind, 11, 1}, 1, 2},
-         false},
+        {"minute hand within its ten seconds",
+         {Kind::Hand, {MinuteKind, 10, 1}, 1, 2},
+         {Kind::Hand, {MinuteKind, 10, 2}, 1, 2},
+         true},
+        {"minute hand moved", {Kind::Hand, {MinuteKind, 10, 1}, 1, 2}, {Kind::Hand, {MinuteKind, 11, 1}, 1, 2}, false},
         {"second hand", {Kind::Hand, {SecondKind, 4}, 1, 1}, {Kind::Hand, {SecondKind, 5}, 1, 1}, false},
         {"hand colour", {Kind::Hand, {HourKind, 3, 0}, 1, 2}, {Kind::Hand, {HourKind, 3, 0}, 1, 3}, false},
-        {"marker between blinks", {Kind::AlarmMarker, {14, 45, 1}, 0, 9}, {Kind::AlarmMarker, {14, 45, 2}, 0, 9},
-         true},
+        {"marker between blinks", {Kind::AlarmMarker, {14, 45, 1}, 0, 9}, {Kind::AlarmMarker, {14, 45, 2}, 0, 9}, true},
         {"marker blinks", {Kind::AlarmMarker, {14, 45, 2}, 0, 9}, {Kind::AlarmMarker, {14, 45, 3}, 0, 9}, false},
         {"range", {Kind::TimeRange, {9, 0, 11, 30}, 5, 0}, {Kind::TimeRange, {9, 0, 11, 35}, 5, 0}, false},
         {"range and hand", {Kind::TimeRange, {3, 0, 11, 30}, 5, 0}, {Kind::Hand, {3, 0, 11, 30}, 5, 0}, false},

@@ -33,7 +33,8 @@ public:
         for (QProcess* p : {&session_, &launcher_})
             inGroupOfItsOwn(*p);
         session_.setProgram(QStringLiteral("dbus-daemon"));
-        session_.setArguments({QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address=1")});
+        session_.setArguments(
+            {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address=1")});
         session_.start();
         if (!session_.waitForStarted(10000))
             return false;
@@ -52,13 +53,16 @@ public:
             return false;
         // What a screen reader does when it starts: it tells the desktop that
         // accessibility is in use. The program itself is given no setting.
-        return waitUntil([&] {
-            return run(QStringLiteral("dbus-send"),
-                       {QStringLiteral("--session"), QStringLiteral("--print-reply"), QStringLiteral("--dest=org.a11y.Bus"),
-                        QStringLiteral("/org/a11y/bus"), QStringLiteral("org.freedesktop.DBus.Properties.Set"),
-                        QStringLiteral("string:org.a11y.Status"), QStringLiteral("string:IsEnabled"),
-                        QStringLiteral("variant:boolean:true")});
-        }, 10000, 200);
+        return waitUntil(
+            [&] {
+                return run(QStringLiteral("dbus-send"),
+                           {QStringLiteral("--session"), QStringLiteral("--print-reply"),
+                            QStringLiteral("--dest=org.a11y.Bus"), QStringLiteral("/org/a11y/bus"),
+                            QStringLiteral("org.freedesktop.DBus.Properties.Set"),
+                            QStringLiteral("string:org.a11y.Status"), QStringLiteral("string:IsEnabled"),
+                            QStringLiteral("variant:boolean:true")});
+            },
+            10000, 200);
     }
 
     // The environment a program needs to reach these buses.

@@ -43,7 +43,7 @@ public:
     bool start()
     {
         return picom_.start(QStringLiteral("picom"), {"--config", "/dev/null", "--backend", "xrender", "--shadow"})
-            && waitUntil([] { return CurrentWindowShaping() == WindowShaping::Alpha; }, 20000);
+               && waitUntil([] { return CurrentWindowShaping() == WindowShaping::Alpha; }, 20000);
     }
     bool stop()
     {
@@ -61,14 +61,14 @@ class BottomPanel {
 public:
     bool start(int height)
     {
-        if (!xclock_.start(QStringLiteral("xclock"),
-                           {"-name", "vexlotestpanel", "-geometry", QStringLiteral("1920x%1+0+%2").arg(height).arg(1080 - height)}))
+        if (!xclock_.start(QStringLiteral("xclock"), {"-name", "vexlotestpanel", "-geometry",
+                                                      QStringLiteral("1920x%1+0+%2").arg(height).arg(1080 - height)}))
             return false;
         window_ = xdotool({"search", "--sync", "--onlyvisible", "--classname", "vexlotestpanel"}).section('\n', 0, 0);
         if (window_.isEmpty())
             return false;
         QProcess::execute(QStringLiteral("xprop"), {"-id", window_, "-f", "_NET_WM_STRUT", "32c", "-set",
-                                                   "_NET_WM_STRUT", QStringLiteral("0,0,0,%1").arg(height)});
+                                                    "_NET_WM_STRUT", QStringLiteral("0,0,0,%1").arg(height)});
         return true;
     }
 
@@ -87,7 +87,7 @@ public:
         const QStringList plain{"-bg", colour, "-fg", colour, "-hd", colour, "-hl", colour, "-bd", colour};
         return xclock_.start(QStringLiteral("xclock"),
                              QStringList{"-name", "vexlotestbackdrop", "-geometry", "1920x1080+0+0"} + plain)
-            && !xdotool({"search", "--sync", "--onlyvisible", "--classname", "vexlotestbackdrop"}).isEmpty();
+               && !xdotool({"search", "--sync", "--onlyvisible", "--classname", "vexlotestbackdrop"}).isEmpty();
     }
 
 private:
@@ -116,13 +116,13 @@ public:
         inGroupOfItsOwn(weston_);
         weston_.setProcessChannelMode(QProcess::MergedChannels);
         weston_.setStandardOutputFile(QProcess::nullDevice());
-        const QStringList backend = nested ? QStringList{"--backend=x11-backend.so", "--use-pixman", "--width=1024",
-                                                         "--height=768"}
-                                           : QStringList{"--backend=headless-backend.so"};
+        const QStringList backend =
+            nested ? QStringList{"--backend=x11-backend.so", "--use-pixman", "--width=1024", "--height=768"}
+                   : QStringList{"--backend=headless-backend.so"};
         weston_.start(QStringLiteral("weston"),
                       backend + QStringList{"--socket=" + socket(), "--idle-time=0", "--xwayland", "--log=" + log_});
         return weston_.waitForStarted(20000)
-            && waitUntil([&] { return !xDisplay().isEmpty() && QFile::exists(runtime_.filePath(socket())); }, 30000);
+               && waitUntil([&] { return !xDisplay().isEmpty() && QFile::exists(runtime_.filePath(socket())); }, 30000);
     }
     QString runtimeFolder() const { return runtime_.path(); }
     static QString socket() { return QStringLiteral("wayland-vexlo-test"); }

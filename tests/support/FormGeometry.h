@@ -22,11 +22,7 @@ namespace vexlo::testing {
 class FormGeometry {
 public:
     // uiFile is relative to the source tree, such as "options/TForm4.ui".
-    explicit FormGeometry(const QString& uiFile)
-        : path_(QStringLiteral(VEXLO_SOURCE_DIR "/") + uiFile)
-    {
-        read();
-    }
+    explicit FormGeometry(const QString& uiFile) : path_(QStringLiteral(VEXLO_SOURCE_DIR "/") + uiFile) { read(); }
 
     // The control's rectangle in the form's client area: its own geometry
     // moved by those of the widgets it lies in. An empty rectangle, and a
@@ -93,10 +89,14 @@ private:
                 const QString tag = xml.name().toString();
                 if (inGeometry && elements.last() == QLatin1String("rect")) {
                     const int value = xml.readElementText().toInt();
-                    if (tag == QLatin1String("x")) geometry.moveLeft(value);
-                    if (tag == QLatin1String("y")) geometry.moveTop(value);
-                    if (tag == QLatin1String("width")) geometry.setWidth(value);
-                    if (tag == QLatin1String("height")) geometry.setHeight(value);
+                    if (tag == QLatin1String("x"))
+                        geometry.moveLeft(value);
+                    if (tag == QLatin1String("y"))
+                        geometry.moveTop(value);
+                    if (tag == QLatin1String("width"))
+                        geometry.setWidth(value);
+                    if (tag == QLatin1String("height"))
+                        geometry.setHeight(value);
                     continue;
                 }
                 const QString parent = elements.isEmpty() ? QString() : elements.last();

@@ -38,7 +38,7 @@ inline QByteArray jpegHead(int width, int height, bool progressive)
     for (const char tableClass : {char(0x00), char(0x10)})
         huffman += tableClass + QByteArray("\x01", 1) + QByteArray(15, '\0') + QByteArray(1, '\0');
     return QByteArray("\xFF\xD8", 2) + jpegSegment(0xDB, QByteArray(1, '\0') + QByteArray(64, '\x01'))
-         + jpegSegment(progressive ? 0xC2 : 0xC0, frame) + jpegSegment(0xC4, huffman);
+           + jpegSegment(progressive ? 0xC2 : 0xC0, frame) + jpegSegment(0xC4, huffman);
 }
 
 // A scan of the one component over the given coefficients, with no data:

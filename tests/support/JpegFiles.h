@@ -23,8 +23,8 @@ enum class JpegInk { Rgb, InvertedCmyk, InvertedYcck };
 // The colour of each pixel of a width x height picture.
 using PixelColour = std::function<QRgb(int x, int y)>;
 
-inline bool writeJpeg(const QString& path, int width, int height, const PixelColour& colour,
-                      JpegInk ink = JpegInk::Rgb, int quality = 90)
+inline bool writeJpeg(const QString& path, int width, int height, const PixelColour& colour, JpegInk ink = JpegInk::Rgb,
+                      int quality = 90)
 {
     std::FILE* out = std::fopen(path.toLocal8Bit().constData(), "wb");
     if (!out)

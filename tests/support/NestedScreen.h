@@ -43,7 +43,8 @@ inline long long distanceFromDesktop(const QImage& desktop, const QRect& clock)
         for (int y = r.top(); y <= r.bottom(); ++y)
             for (int x = r.left(); x <= r.right(); ++x) {
                 const QRgb a = now.pixel(x - clock.x(), y - clock.y()), b = desktop.pixel(x, y);
-                distance += std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b));
+                distance +=
+                    std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b));
             }
     return distance;
 }

@@ -29,9 +29,9 @@ public:
     // Starts the server and answers once clients can reach it.
     bool start()
     {
-        if (!QDir().mkpath(runtimeFolder()) || !QFile::setPermissions(runtimeFolder(), QFileDevice::ReadOwner
-                                                                                         | QFileDevice::WriteOwner
-                                                                                         | QFileDevice::ExeOwner))
+        if (!QDir().mkpath(runtimeFolder())
+            || !QFile::setPermissions(runtimeFolder(),
+                                      QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner))
             return false;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(environment());

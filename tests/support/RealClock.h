@@ -211,8 +211,8 @@ protected:
         launchClock(fakeTime);
         if (HasFatalFailure())
             return;
-        window = xdotool({"search", "--sync", "--onlyvisible", "--pid", QString::number(clock.processId()),
-                          "--name", "^(VEXLO|Quarn.*)$"})
+        window = xdotool({"search", "--sync", "--onlyvisible", "--pid", QString::number(clock.processId()), "--name",
+                          "^(VEXLO|Quarn.*)$"})
                      .section('\n', 0, 0);
         ASSERT_FALSE(window.isEmpty()) << "the clock window did not appear";
     }
@@ -226,7 +226,8 @@ protected:
             if (!QFile::exists(path)) {
                 ASSERT_TRUE(QFile::copy(QStringLiteral(VEXLO_PROGRAM_PATH), path));
                 // The sound plugins live beside the program.
-                for (const QString& plugin : {QStringLiteral("libvexlo_wavplayer.so"), QStringLiteral("libvexlo_bell.so")}) {
+                for (const QString& plugin :
+                     {QStringLiteral("libvexlo_wavplayer.so"), QStringLiteral("libvexlo_bell.so")}) {
                     const QString built = QFileInfo(QStringLiteral(VEXLO_PROGRAM_PATH)).dir().filePath(plugin);
                     if (QFile::exists(built))
                         QFile::copy(built, dir.filePath(plugin));

@@ -52,7 +52,8 @@ public:
         sway_.setProcessEnvironment(env);
         sway_.setProcessChannelMode(QProcess::MergedChannels);
         sway_.setStandardOutputFile(runtime_.filePath(QStringLiteral("sway.log")));
-        sway_.start(QStringLiteral("unshare"), {"--user", "--map-user=1000", "--map-group=1000", "sway", "--config", config});
+        sway_.start(QStringLiteral("unshare"),
+                    {"--user", "--map-user=1000", "--map-group=1000", "sway", "--config", config});
         return sway_.waitForStarted(20000) && waitUntil([&] { return !xDisplay().isEmpty(); }, 30000);
     }
 

@@ -27,8 +27,8 @@ inline QStringList textsCutOff(const QWidget& window)
         if (label->text().isEmpty() || label->wordWrap())
             continue;
         const QFontMetrics metrics = label->fontMetrics();
-        const QRect room = label->contentsRect().adjusted(label->margin(), label->margin(), -label->margin(),
-                                                          -label->margin());
+        const QRect room =
+            label->contentsRect().adjusted(label->margin(), label->margin(), -label->margin(), -label->margin());
         const int wide = metrics.horizontalAdvance(label->text());
         if (wide > room.width())
             report(*label, label->text(), wide, room.width());
@@ -38,7 +38,7 @@ inline QStringList textsCutOff(const QWidget& window)
     for (const QCheckBox* box : window.findChildren<QCheckBox*>()) {
         const QStyle* style = box->style();
         const int indicator = style->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, box)
-            + style->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, box);
+                              + style->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, box);
         const int wide = box->fontMetrics().horizontalAdvance(box->text());
         if (indicator + wide > box->width())
             report(*box, box->text(), indicator + wide, box->width());

@@ -20,10 +20,10 @@ namespace {
 TEST(SnapshotArguments, ReadTheMomentTablesAndFiles)
 {
     QString error;
-    const auto options = ParseSnapshotArguments(
-        {"--at", "2026-12-12 10:10:30", "--out", "f.png", "--face", "face.png", "--ini", "v.ini", "--range",
-         "9:00-11:30,0x00FF00", "--range", "-1:55-0:30", "--marker", "14:45", "--marker", "23:05,255"},
-        error);
+    const auto options = ParseSnapshotArguments({"--at", "2026-12-12 10:10:30", "--out", "f.png", "--face", "face.png",
+                                                 "--ini", "v.ini", "--range", "9:00-11:30,0x00FF00", "--range",
+                                                 "-1:55-0:30", "--marker", "14:45", "--marker", "23:05,255"},
+                                                error);
     ASSERT_TRUE(options) << error.toStdString();
     EXPECT_EQ(options->at, QDateTime(QDate(2026, 12, 12), QTime(10, 10, 30)));
     EXPECT_EQ(options->framePath, "f.png");
@@ -44,7 +44,8 @@ TEST(SnapshotArguments, ReadTheMomentTablesAndFiles)
     EXPECT_EQ(options->markers.Markers[1].MarkerColour, 255);
     EXPECT_EQ(options->scale, 1.0);
 
-    const auto scaled = ParseSnapshotArguments({"--at", "2026-12-12 10:10:30", "--out", "f.png", "--scale", "2"}, error);
+    const auto scaled =
+        ParseSnapshotArguments({"--at", "2026-12-12 10:10:30", "--out", "f.png", "--scale", "2"}, error);
     ASSERT_TRUE(scaled) << error.toStdString();
     EXPECT_EQ(scaled->scale, 2.0);
 }
@@ -65,8 +66,9 @@ TEST(SnapshotArguments, BadArgumentsAreRefusedWithAReason)
         base + QStringList{"--scale", "0"},
         base + QStringList{"--scale", "5"},
         base + QStringList{"--scale", "deux"},
-        base + QStringList{"--range", "1:00-2:00", "--range", "1:00-2:00", "--range", "1:00-2:00", "--range",
-                           "1:00-2:00", "--range", "1:00-2:00"},
+        base
+            + QStringList{"--range", "1:00-2:00", "--range", "1:00-2:00", "--range", "1:00-2:00", "--range",
+                          "1:00-2:00", "--range", "1:00-2:00"},
     };
     for (const QStringList& arguments : bad) {
         QString error;
@@ -99,8 +101,8 @@ TEST_F(SnapshotTool, WritesTheFrameTheClockShowsAtThatMoment)
 {
     const QString frame = dir.filePath("frame.png");
     const QString face = dir.filePath("face.png");
-    ASSERT_EQ(run({"--at", "2026-12-12 10:10:30", "--out", frame, "--face", face, "--range",
-                   "9:00-11:30,0x00FF00", "--marker", "14:45,255"}),
+    ASSERT_EQ(run({"--at", "2026-12-12 10:10:30", "--out", frame, "--face", face, "--range", "9:00-11:30,0x00FF00",
+                   "--marker", "14:45,255"}),
               0);
 
     ClockState expected = testing::makeClock(180, QDate(2026, 12, 12));
@@ -175,9 +177,9 @@ TEST_F(SnapshotTool, FaceNamesTheDayInFrenchUnderALocaleWithoutALanguage)
     // The face of each locale, on a Sunday, the date shown.
     const auto face = [this](const QString& locale) {
         const QString path = dir.filePath(locale + QStringLiteral(".png"));
-        EXPECT_EQ(run({"--at", "2026-12-13 10:10:30", "--out", dir.filePath("frame.png"), "--face", path}, nullptr,
-                      locale),
-                  0);
+        EXPECT_EQ(
+            run({"--at", "2026-12-13 10:10:30", "--out", dir.filePath("frame.png"), "--face", path}, nullptr, locale),
+            0);
         return QImage(path).convertToFormat(QImage::Format_RGB32);
     };
     const QImage french = face(QStringLiteral("fr_FR.UTF-8"));

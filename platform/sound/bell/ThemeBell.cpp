@@ -58,8 +58,8 @@ private:
             context_ = nullptr;
             return false;
         }
-        ca_context_change_props(context_, CA_PROP_APPLICATION_ID, "org.vexlo.Vexlo", CA_PROP_APPLICATION_NAME,
-                                "Vexlo", CA_PROP_APPLICATION_ICON_NAME, "org.vexlo.Vexlo", nullptr);
+        ca_context_change_props(context_, CA_PROP_APPLICATION_ID, "org.vexlo.Vexlo", CA_PROP_APPLICATION_NAME, "Vexlo",
+                                CA_PROP_APPLICATION_ICON_NAME, "org.vexlo.Vexlo", nullptr);
         if (ca_context_open(context_) != CA_SUCCESS) {
             close();
             return false;
@@ -69,8 +69,10 @@ private:
 
     bool play()
     {
-        return open() && ca_context_play(context_, 0, CA_PROP_EVENT_ID, "bell", CA_PROP_EVENT_DESCRIPTION, "Alarme",
-                                         CA_PROP_CANBERRA_CACHE_CONTROL, "permanent", nullptr) == CA_SUCCESS;
+        return open()
+               && ca_context_play(context_, 0, CA_PROP_EVENT_ID, "bell", CA_PROP_EVENT_DESCRIPTION, "Alarme",
+                                  CA_PROP_CANBERRA_CACHE_CONTROL, "permanent", nullptr)
+                      == CA_SUCCESS;
     }
 
     void close()

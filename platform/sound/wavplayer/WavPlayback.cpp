@@ -9,7 +9,9 @@
 namespace vexlo {
 
 WavPlayback::WavPlayback(std::unique_ptr<WavStream> stream, std::unique_ptr<AudioOutput> output, QObject* parent)
-    : QObject(parent), stream_(std::move(stream)), output_(std::move(output))
+    : QObject(parent),
+      stream_(std::move(stream)),
+      output_(std::move(output))
 {
     drained_.setSingleShot(true);
     connect(&drained_, &QTimer::timeout, this, [this] { end(false); });
