@@ -24,7 +24,7 @@ if [ "${1:-}" = --tests ]; then
     xserver-xorg-core xserver-xorg-video-dummy
     weston sway xwayland picom x11-xserver-utils x11-apps
     desktop-file-utils appstream dpkg-dev file x11-utils
-    lintian man-db
+    lintian man-db clang-format
     at-spi2-core python3-pyatspi dbus
     pulseaudio pulseaudio-utils sox
   )
