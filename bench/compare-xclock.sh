@@ -4,9 +4,16 @@
 # own, lets both idle, and prints the CPU each program and its X server used
 # per minute, read from /proc, with the ratios clock / xclock, the voluntary
 # context switches of all their threads (the wake-ups) and their private
-# memory (Private_Dirty of /proc/PID/smaps_rollup) at the end of the idle time.
+# memory (Private_Dirty of /proc/PID/smaps_rollup) at the end of the idle time,
+# beside the number of fonts the machine has (`fc-list | wc -l`): the fonts
+# weigh on the memory of a program that reads the font list.
 #
 #   bench/compare-xclock.sh [--size N] [--seconds S] [--runs K] [--parallel] [--clock PATH]
+#   bench/compare-xclock.sh --startup N [--size N] [--clock PATH]
+#
+# With --startup the programs do not idle: each is started N times, the two
+# alternating, each on an Xvfb of its own, and the time from `exec` to its
+# window mapped (the X server's MapNotify) is printed with the medians.
 #
 # With --parallel both programs idle at the same time, so whatever else the
 # machine does weighs on both alike; without it each idles alone, one after
@@ -27,6 +34,7 @@ runs=1
 clock_program="$here/../build/vexlo"
 parallel=0
 settle=3
+startup_runs=0
 
 while [ $# -gt 0 ]; do
   case "$1" in
@@ -35,12 +43,13 @@ while [ $# -gt 0 ]; do
     --runs) runs=$2; shift 2 ;;
     --clock) clock_program=$2; shift 2 ;;
     --parallel) parallel=1; shift ;;
-    -h|--help) sed -n '2,21p' "$0"; exit 0 ;;
+    --startup) startup_runs=$2; shift 2 ;;
+    -h|--help) sed -n '2,28p' "$0"; exit 0 ;;
     *) echo "unknown argument: $1" >&2; exit 2 ;;
   esac
 done
 
-for tool in Xvfb xclock xdotool; do
+for tool in Xvfb xclock xdotool xev fc-list; do
   command -v "$tool" >/dev/null || { echo "$tool is missing (scripts/install-deps.sh --tests installs it)" >&2; exit 1; }
 done
 [ -x "$clock_program" ] || { echo "no clock program at $clock_program (build it first)" >&2; exit 1; }
@@ -190,6 +199,76 @@ measure() {
   echo "$run $figures" >>"$work/results"
 }
 
+# Milliseconds from the exec of one program, started on an Xvfb of its own,
+# to its first window mapped, as the X server reports it (the MapNotify every
+# client watching the root window is sent), set in started_ms; $1 names it:
+# clock or xclock.
+startup_ms() {
+  local which=$1 x display start pid
+  read -r x display < <(start_xvfb) || true
+  [ -n "${display:-}" ] || { echo "an Xvfb did not start" >&2; return 1; }
+  pids+=("$x")
+  rm -f "$work/mapped"
+  # The moment the line arrives is taken as the moment of the map: the
+  # watcher adds the same small delay to both programs. It ends with the
+  # display.
+  DISPLAY=$display stdbuf -oL xev -root -event substructure 2>/dev/null | while IFS= read -r line; do
+    case $line in MapNotify*)
+      echo "$EPOCHREALTIME" >"$work/mapped.part" && mv "$work/mapped.part" "$work/mapped"
+      break
+      ;;
+    esac
+  done &
+  pids+=("$!")
+  # xev says nothing once it watches: give it time to select the events.
+  sleep 0.5
+  start=$EPOCHREALTIME
+  if [ "$which" = clock ]; then
+    DISPLAY=$display QT_QPA_PLATFORM=xcb "$work/clock/vexlo" >"$work/clock.log" 2>&1 &
+  else
+    DISPLAY=$display xclock -update 1 -geometry "${size}x${size}" >/dev/null 2>&1 &
+  fi
+  pid=$!; pids+=("$pid")
+  for _ in $(seq 1 2000); do
+    [ -e "$work/mapped" ] && break
+    kill -0 "$pid" 2>/dev/null || { echo "the $which program ended before its window came" >&2; return 1; }
+    sleep 0.005
+  done
+  [ -e "$work/mapped" ] || { echo "no window of the $which program was mapped" >&2; return 1; }
+  started_ms=$(awk -v a="$start" -v b="$(cat "$work/mapped")" 'BEGIN { printf "%.1f", (b - a) * 1000 }')
+}
+
+# Starts each program $startup_runs times, alternating which goes first in
+# each round, and prints each start-up time and the medians.
+startup_mode() {
+  local round first second which
+  : >"$work/startup"
+  for round in $(seq 1 "$startup_runs"); do
+    first=clock; second=xclock
+    [ $((round % 2)) = 0 ] && { first=xclock; second=clock; }
+    for which in "$first" "$second"; do
+      for attempt in 1 2 3; do
+        if startup_ms "$which"; then stop_all; break; fi
+        stop_all
+        [ "$attempt" -lt 3 ] || { echo "start $round of the $which program failed three times" >&2; exit 1; }
+      done
+      echo "$round $which $started_ms" >>"$work/startup"
+    done
+  done
+  echo "SIZE $size, $startup_runs start(s) of each program, alternating; ms from exec to the window mapped"
+  printf '%-6s %-10s %-10s\n' round clock xclock
+  awk '{ t[$1, $2] = $3; n = $1 } END { for (r = 1; r <= n; r++) printf "%-6s %-10s %-10s\n", r, t[r, "clock"], t[r, "xclock"] }' "$work/startup"
+  local clock_ms xclock_ms
+  clock_ms=$(awk '$2 == "clock" { print $3 }' "$work/startup" | median)
+  xclock_ms=$(awk '$2 == "xclock" { print $3 }' "$work/startup" | median)
+  echo "medians: clock $clock_ms ms, xclock $xclock_ms ms, ratio $(awk -v a="$clock_ms" -v b="$xclock_ms" 'BEGIN { printf "%.2f", a / b }')"
+}
+
+if [ "$startup_runs" -gt 0 ]; then
+  startup_mode
+  exit 0
+fi
+
 for run in $(seq 1 "$runs"); do
   for attempt in 1 2 3; do
     if measure "$run"; then stop_all; break; fi
@@ -227,7 +306,8 @@ printf '  %-24s %8s / %-8s\n' "X server of the clock" "$clockx_sched" "$clockx_s
 printf '  %-24s %8s / %-8s\n' "xclock -update 1" "$xclock_sched" "$xclock_stat"
 printf '  %-24s %8s / %-8s\n' "X server of xclock" "$xclockx_sched" "$xclockx_stat"
 echo "voluntary context switches in $seconds s: clock $clock_switches, xclock $xclock_switches"
-echo "private memory (Private_Dirty): clock $clock_private KiB, xclock $xclock_private KiB"
+echo "private memory (Private_Dirty): clock $clock_private KiB, xclock $xclock_private KiB," \
+  "with $(fc-list | wc -l) fonts installed (fc-list | wc -l)"
 echo "ratios clock / xclock (sched): program $(ratio "$clock_sched" "$xclock_sched")," \
   "X server $(ratio "$clockx_sched" "$xclockx_sched")," \
   "together $(ratio "$total_clock" "$total_xclock") ($total_clock vs $total_xclock ms per minute)"
