@@ -4,6 +4,7 @@
 
 #include "alarms/TForm2.h"
 #include "alarms/TForm3.h"
+#include "app/ClockDialogs.h"
 #include "app/ClockTimers.h"
 #include "app/TForm1.h"
 #include "options/TForm4.h"
@@ -27,7 +28,7 @@ struct MenuItem {
 
 } // namespace
 
-ClockMenu::ClockMenu(TForm1& clock, const ClockDialogs& dialogs)
+ClockMenu::ClockMenu(TForm1& clock, ClockDialogs& dialogs)
     : QObject(&clock),
       clock_(clock),
       dialogs_(dialogs),
@@ -62,40 +63,34 @@ ClockMenu::ClockMenu(TForm1& clock, const ClockDialogs& dialogs)
 
 void ClockMenu::Alarme1Click()
 {
-    if (dialogs_.form2)
-        dialogs_.form2->Execute();
+    dialogs_.form2().Execute();
 }
 
 void ClockMenu::ListeClick()
 {
-    if (dialogs_.form3)
-        dialogs_.form3->exec();
+    dialogs_.form3().exec();
 }
 
 void ClockMenu::Plagehoraire1Click()
 {
-    if (dialogs_.form7)
-        AddTimeRange(clock_.state(), *dialogs_.form7, &clock_);
+    AddTimeRange(clock_.state(), dialogs_.form7(), &clock_);
 }
 
 void ClockMenu::Listeplages1Click()
 {
-    if (dialogs_.form8)
-        ListTimeRanges(*dialogs_.form8);
+    ListTimeRanges(dialogs_.form8());
 }
 
 void ClockMenu::Options1Click()
 {
     ClockTimers& timers = clock_.timers();
     timers.stopAll();
-    if (dialogs_.form4) {
-        TForm4& options = *dialogs_.form4;
-        ClockState& state = clock_.state();
-        options.setSizeBox(state.ClockSettings.SIZE);
-        options.exec();
-        state.ClockSettings.SON = options.soundChoice();
-        clock_.ApplyOptions(options.choice());
-    }
+    TForm4& options = dialogs_.form4();
+    ClockState& state = clock_.state();
+    options.setSizeBox(state.ClockSettings.SIZE);
+    options.exec();
+    state.ClockSettings.SON = options.soundChoice();
+    clock_.ApplyOptions(options.choice());
     timers.startAll();
 }
 

@@ -8,25 +8,8 @@ class QMenu;
 
 namespace vexlo {
 
+class ClockDialogs;
 class TForm1;
-class TForm2;
-class TForm3;
-class TForm4;
-class TForm5;
-class TForm6;
-class TForm7;
-class TForm8;
-
-// The dialogs of the program, created after the clock window, in order.
-struct ClockDialogs {
-    TForm2* form2 = nullptr;
-    TForm3* form3 = nullptr;
-    TForm4* form4 = nullptr;
-    TForm5* form5 = nullptr;
-    TForm6* form6 = nullptr;
-    TForm7* form7 = nullptr;
-    TForm8* form8 = nullptr;
-};
 
 // The clock's menu and the commands it runs: most open a dialog; the options
 // hold the clock still while they are open and apply what was chosen.
@@ -34,7 +17,7 @@ class ClockMenu : public QObject {
 public:
     // Builds the menu from the clock window's commands (the actions of its
     // form) and hands it to the clock; owned by the clock window.
-    ClockMenu(TForm1& clock, const ClockDialogs& dialogs);
+    ClockMenu(TForm1& clock, ClockDialogs& dialogs);
 
     QMenu* menu() const { return menu_; }
 
@@ -48,7 +31,7 @@ private:
     void Quitter1Click();      // "Quitter"
 
     TForm1& clock_;
-    ClockDialogs dialogs_;
+    ClockDialogs& dialogs_;
     QMenu* menu_;
 };
 

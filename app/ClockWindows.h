@@ -10,25 +10,14 @@
 
 namespace vexlo {
 
-class TForm2;
-class TForm3;
-class TForm4;
-class TForm5;
-class TForm6;
-class TForm7;
-class TForm8;
+class ClockDialogs;
 
-// The program's eight windows, each created once, in order, and kept until
-// the end; the clock window is the main window and owns the shared state.
+// The program's windows, each created once and kept until the end: the clock
+// window, the main window, which owns the shared state, made at once; its
+// dialogs when each is first opened.
 struct ClockWindows {
     std::unique_ptr<TForm1> form1;
-    std::unique_ptr<TForm2> form2;
-    std::unique_ptr<TForm3> form3;
-    std::unique_ptr<TForm4> form4;
-    std::unique_ptr<TForm5> form5;
-    std::unique_ptr<TForm6> form6;
-    std::unique_ptr<TForm7> form7;
-    std::unique_ptr<TForm8> form8;
+    std::unique_ptr<ClockDialogs> dialogs;
 
     ClockWindows();
     ~ClockWindows();

@@ -45,6 +45,22 @@ QList<QRect> workAreas()
         areas << screen->availableGeometry();
     return areas;
 }
+
+// A due alarm as the window shows it, the notification dialog asked for only
+// when one comes, so that a clock without alarms never makes it.
+class NotificationWhenDue final : public AlarmNotification {
+public:
+    NotificationWhenDue(QWidget& clock, const std::function<TForm5*()>& dialog) : clock_(clock), dialog_(dialog) {}
+    void bringClockForward() override { WindowAlarmNotification(clock_, nullptr).bringClockForward(); }
+    SnoozeRequest show(const QString& alarmText, const QString& description) override
+    {
+        return WindowAlarmNotification(clock_, dialog_ ? dialog_() : nullptr).show(alarmText, description);
+    }
+
+private:
+    QWidget& clock_;
+    const std::function<TForm5*()>& dialog_;
+};
 } // namespace
 
 TForm1::TForm1(const QString& programDirectory, QWidget* parent)
@@ -259,7 +275,7 @@ void TForm1::FormPaint()
 
 void TForm1::Timer2Timer()
 {
-    WindowAlarmNotification notification(*this, notification_);
+    NotificationWhenDue notification(*this, notification_);
     if (const auto title = alarmScheduler_.tick(notification)) {
         SetApplicationTitle(*title);
         setWindowTitle(*title);

@@ -8,6 +8,7 @@
 
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 
 class QMenu;
@@ -38,8 +39,9 @@ public:
 
     // The menu the right button and the menu keys open (see ClockMenu).
     void setMenu(QMenu* menu) { menu_ = menu; }
-    // The dialog that shows an alarm when it comes due.
-    void setAlarmNotification(TForm5* notification) { notification_ = notification; }
+    // Gives the dialog that shows an alarm when it comes due, asked for only
+    // then.
+    void setAlarmNotification(std::function<TForm5*()> notification) { notification_ = std::move(notification); }
 
     ClockState& state() { return state_; }
     ClockTimers& timers() const { return *timers_; }
@@ -119,7 +121,7 @@ private:
     std::unique_ptr<FramePresenter> presenter_;
     ClockTimers* timers_;
     QMenu* menu_ = nullptr;
-    TForm5* notification_ = nullptr;
+    std::function<TForm5*()> notification_;
     bool dragging_ = false;
     bool closing_ = false;
     // The minute of the day the accessible description names; -1 before the first.

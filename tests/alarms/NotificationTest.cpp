@@ -4,6 +4,7 @@
 // of the clock window wired to both.
 
 #include "alarms/TForm5.h"
+#include "app/ClockDialogs.h"
 #include "app/ClockTimers.h"
 #include "app/ClockWindows.h"
 #include "app/TForm1.h"
@@ -217,7 +218,7 @@ protected:
 
     void SetUp() override
     {
-        windows.form5->setSoundDevice(sound);
+        windows.dialogs->form5().setSoundDevice(sound);
         clock.show();
     }
 };

@@ -6,6 +6,7 @@
 #include "alarms/TForm2.h"
 #include "alarms/TForm3.h"
 #include "alarms/TForm5.h"
+#include "app/ClockDialogs.h"
 #include "app/ClockWindows.h"
 #include "options/TForm4.h"
 #include "options/TForm6.h"
@@ -29,9 +30,10 @@ TEST(FormGeometry, EveryControlIsShownWhereItsFormFilePlacesIt)
     QTemporaryDir dir;
     const ClockWindows w = CreateClockWindows(dir.path());
     const std::vector<std::pair<QString, QWidget*>> forms = {
-        {"app/TForm1.ui", w.form1.get()},     {"alarms/TForm2.ui", w.form2.get()}, {"alarms/TForm3.ui", w.form3.get()},
-        {"options/TForm4.ui", w.form4.get()}, {"alarms/TForm5.ui", w.form5.get()}, {"options/TForm6.ui", w.form6.get()},
-        {"ranges/TForm7.ui", w.form7.get()},  {"ranges/TForm8.ui", w.form8.get()},
+        {"app/TForm1.ui", w.form1.get()},          {"alarms/TForm2.ui", &w.dialogs->form2()},
+        {"alarms/TForm3.ui", &w.dialogs->form3()}, {"options/TForm4.ui", &w.dialogs->form4()},
+        {"alarms/TForm5.ui", &w.dialogs->form5()}, {"options/TForm6.ui", &w.dialogs->form6()},
+        {"ranges/TForm7.ui", &w.dialogs->form7()}, {"ranges/TForm8.ui", &w.dialogs->form8()},
     };
     for (const auto& [file, form] : forms) {
         const FormGeometry geometry(file);

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: MIT
 
+#include "app/ClockDialogs.h"
 #include "app/ClockMenu.h"
 #include "app/ClockTimers.h"
 #include "state/ClockSettings.h"
 #include "app/TForm1.h"
 #include "app/TickDelay.h"
+#include "app/DialogWindows.h"
 #include "options/TForm4.h"
 #include "platform/widgets/ErrorReportingApplication.h"
 #include "platform/paint/Canvas.h"
@@ -19,11 +21,13 @@
 #include <QAction>
 #include <QApplication>
 #include <QBitmap>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QScreen>
+#include <QSet>
 #include <QSignalSpy>
 #include <QSlider>
 #include <QTemporaryDir>
@@ -48,7 +52,7 @@ class MainWindow : public ::testing::Test {
 protected:
     QTemporaryDir dir;
     std::unique_ptr<TForm1> form;
-    std::unique_ptr<TForm4> options;
+    std::unique_ptr<ClockDialogs> dialogs;
     ClockMenu* clockMenu = nullptr;
     QStringList errors;
     int questions = 0;
@@ -66,7 +70,7 @@ protected:
     }
     void TearDown() override
     {
-        options.reset();
+        dialogs.reset();
         form.reset();
         ErrorReportingApplication::setErrorPresenter({});
     }
@@ -81,11 +85,10 @@ protected:
     void open()
     {
         form = std::make_unique<TForm1>(dir.path());
-        options = std::make_unique<TForm4>(form->state());
-        ClockDialogs dialogs;
-        dialogs.form4 = options.get();
         // Owned by the clock window.
-        clockMenu = new ClockMenu(*form, dialogs);
+        auto* placement = new DialogWindows(*form, form.get());
+        dialogs = std::make_unique<ClockDialogs>(*form, *placement);
+        clockMenu = new ClockMenu(*form, *dialogs);
         form->show();
     }
 
@@ -188,8 +191,17 @@ TEST_F(MainWindow, ShiftF10AndTheMenuKeyOpenTheMenuAtTheClockWithNothingHighligh
         EXPECT_TRUE(menu->geometry().contains(form->mapToGlobal(form->PaintBox1()->geometry().center())));
         QTest::keyClick(menu, Qt::Key_Down);
         EXPECT_EQ(menu->activeAction(), menu->actions().first());
+        // "Alarme" opens its dialog, closed here as soon as it shows.
+        QString opened;
+        QTimer::singleShot(0, menu, [&opened] {
+            if (QWidget* dialog = QApplication::activeModalWidget()) {
+                opened = dialog->windowTitle();
+                dialog->close();
+            }
+        });
         QTest::keyClick(menu, Qt::Key_Return);
         EXPECT_FALSE(menu->isVisible());
+        EXPECT_EQ(opened, QStringLiteral("Vexlo Alarme"));
     }
     EXPECT_EQ(alarme.count(), 2);
     // F10 alone is no menu key.
@@ -257,7 +269,7 @@ TEST_F(MainWindow, PointerOverTheClockMakesItNearlyTransparent)
     QEvent leave(QEvent::Leave);
     QApplication::sendEvent(form->PaintBox1(), &leave);
     EXPECT_NEAR(form->windowOpacity(), 1.0, 0.01);
-    options->trckbr1()->setValue(100);
+    dialogs->form4().trckbr1()->setValue(100);
     QApplication::sendEvent(form->PaintBox1(), &enter);
     QApplication::sendEvent(form->PaintBox1(), &leave);
     EXPECT_NEAR(form->windowOpacity(), 100 / 255.0, 0.01);
@@ -267,7 +279,7 @@ TEST_F(MainWindow, PointerOverTheClockMakesItNearlyTransparent)
 TEST_F(MainWindow, OpacitySliderRunsFrom50To255)
 {
     open();
-    QSlider* slider = options->trckbr1();
+    QSlider* slider = dialogs->form4().trckbr1();
     EXPECT_EQ(slider->minimum(), 50);
     EXPECT_EQ(slider->maximum(), 255);
     EXPECT_EQ(slider->value(), 255);
@@ -482,7 +494,7 @@ TEST_F(MainWindow, StoredPicturePathsSurviveASaveWhetherOrNotThePictureCouldBeSh
         form->state().SettingsChangeCount = 1;
         answerYes = true;
         EXPECT_TRUE(form->close());
-        options.reset();
+        dialogs.reset();
         form.reset();
         QFile saved(dir.filePath(QStringLiteral("VEXLO.INI")));
         ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
@@ -540,12 +552,44 @@ TEST_F(MainWindow, MinimisingStopsTheFrameAndRestoringStartsIt)
 namespace vexlo {
 namespace {
 
+// The dialogs among the program's top-level windows.
+QSet<QDialog*> madeDialogs()
+{
+    QSet<QDialog*> made;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (auto* dialog = qobject_cast<QDialog*>(window))
+            made << dialog;
+    return made;
+}
+
+TEST(ClockWindows, EachDialogIsMadeWhenFirstAskedForAndKeptAfter)
+{
+    const QSet<QDialog*> before = madeDialogs();
+    QTemporaryDir dir;
+    const ClockWindows w = CreateClockWindows(dir.path());
+    EXPECT_EQ(madeDialogs(), before);
+    ClockDialogs& d = *w.dialogs;
+    const std::function<QDialog*()> asks[] = {
+        [&d] { return &d.form2(); }, [&d] { return &d.form3(); }, [&d] { return &d.form4(); },
+        [&d] { return &d.form5(); }, [&d] { return &d.form6(); }, [&d] { return &d.form7(); },
+        [&d] { return &d.form8(); },
+    };
+    QSet<QDialog*> made = before;
+    for (const auto& ask : asks) {
+        QDialog* first = ask();
+        made << first;
+        EXPECT_EQ(ask(), first);
+        EXPECT_EQ(madeDialogs(), made);
+    }
+}
+
 TEST(ClockWindows, EightWindowsWithTheirCaptionsShareOneState)
 {
     QTemporaryDir dir;
     const ClockWindows w = CreateClockWindows(dir.path());
-    const QList<QWidget*> dialogs = {w.form2.get(), w.form3.get(), w.form4.get(), w.form5.get(),
-                                     w.form6.get(), w.form7.get(), w.form8.get()};
+    ClockDialogs& d = *w.dialogs;
+    const QList<QWidget*> dialogs = {&d.form2(), &d.form3(), &d.form4(), &d.form5(),
+                                     &d.form6(), &d.form7(), &d.form8()};
     QStringList captions;
     for (QWidget* dialog : dialogs) {
         captions << dialog->windowTitle();
@@ -554,12 +598,12 @@ TEST(ClockWindows, EightWindowsWithTheirCaptionsShareOneState)
     EXPECT_EQ(captions, (QStringList{"Vexlo Alarme", "Vexlo", "Vexlo Options de l'horloge",
                                      QString(37, QLatin1Char(' ')) + "ALARME !", "Vexlo - Charger une image",
                                      "Vexlo Plage horaire", "Vexlo Liste des plages horaires"}));
-    EXPECT_EQ(w.form2->size(), QSize(361, 269));
-    EXPECT_EQ(w.form4->size(), QSize(439, 335));
+    EXPECT_EQ(d.form2().size(), QSize(361, 269));
+    EXPECT_EQ(d.form4().size(), QSize(439, 335));
     EXPECT_EQ(w.form1->state().SettingsChangeCount, 0);
 
     // The options dialog's slider is the one the clock reads.
-    w.form4->trckbr1()->setValue(120);
+    d.form4().trckbr1()->setValue(120);
     QEvent leave(QEvent::Leave);
     QApplication::sendEvent(w.form1->PaintBox1(), &leave);
     EXPECT_NEAR(w.form1->windowOpacity(), 120 / 255.0, 0.01);

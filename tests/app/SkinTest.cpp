@@ -3,6 +3,7 @@
 // The program's look: the Fusion style and its sheet, given to each window
 // when it first opens.
 
+#include "app/ClockDialogs.h"
 #include "app/ClockWindows.h"
 #include "app/Skin.h"
 #include "app/TForm1.h"
@@ -39,15 +40,16 @@ TEST(Skin, DialogsMadeAtStartTakeTheSheetOnlyWhenTheyFirstOpen)
 
     QTemporaryDir dir;
     const ClockWindows w = CreateClockWindows(dir.path());
+    TForm4& options = w.dialogs->form4();
     QCoreApplication::processEvents();
-    EXPECT_TRUE(w.form4->styleSheet().isEmpty());
-    EXPECT_FALSE(w.form4->testAttribute(Qt::WA_WState_Polished));
+    EXPECT_TRUE(options.styleSheet().isEmpty());
+    EXPECT_FALSE(options.testAttribute(Qt::WA_WState_Polished));
 
-    w.form4->show();
-    EXPECT_TRUE(w.form4->styleSheet().startsWith(skin.sheet()));
-    w.form4->hide();
-    w.form4->show();
-    EXPECT_EQ(w.form4->styleSheet(), w.form4->styleSheet().left(skin.sheet().size())) << "the sheet was given twice";
+    options.show();
+    EXPECT_TRUE(options.styleSheet().startsWith(skin.sheet()));
+    options.hide();
+    options.show();
+    EXPECT_EQ(options.styleSheet(), options.styleSheet().left(skin.sheet().size())) << "the sheet was given twice";
 
     // A window made later, such as a menu, takes it too.
     QMenu menu;

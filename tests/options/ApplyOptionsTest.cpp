@@ -2,6 +2,7 @@
 
 #include "app/ClockPlacement.h"
 #include "app/ClockTimers.h"
+#include "app/ClockDialogs.h"
 #include "app/ClockWindows.h"
 #include "options/ApplyOptions.h"
 #include "options/TForm4.h"
@@ -84,7 +85,7 @@ protected:
     }
 
     TForm1& clock() const { return *windows.form1; }
-    TForm4& options() const { return *windows.form4; }
+    TForm4& options() const { return windows.dialogs->form4(); }
     ClockState& state() const { return windows.form1->state(); }
 
     template <class W = QWidget>
