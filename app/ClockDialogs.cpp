@@ -6,6 +6,8 @@
 #include "alarms/TForm3.h"
 #include "alarms/TForm5.h"
 #include "app/DialogWindows.h"
+#include "app/FreedMemory.h"
+#include "app/StartupFonts.h"
 #include "app/TForm1.h"
 #include "options/TForm4.h"
 #include "options/TForm6.h"
@@ -23,9 +25,14 @@ template <class Form>
 Form& ClockDialogs::made(std::unique_ptr<Form>& form, bool placesItself)
 {
     if (!form) {
+        // Its texts are measured as it is made, with every font.
+        BringBackAllFonts();
         form = std::make_unique<Form>(clock_.state());
         placement_.keep(*form, placesItself ? DialogPlacement::OwnPlace : DialogPlacement::Centred);
         DeferPolishUntilShown(*form);
+        // What the dialog needed while open is given back once it closed and
+        // its command ran.
+        QObject::connect(form.get(), &QDialog::finished, form.get(), [] { GiveBackFreedMemorySoon(); });
     }
     return *form;
 }

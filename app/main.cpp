@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: MIT
 
 #include "app/ClockWindows.h"
+#include "app/FreedMemory.h"
 #include "app/ProgramIcon.h"
 #include "app/QtTranslations.h"
 #include "app/QuitRequests.h"
 #include "state/SettingsLocation.h"
 #include "app/SingleClock.h"
+#include "app/StartupFonts.h"
 #include "app/Skin.h"
 #include "app/TForm1.h"
 #include "platform/desktop/WindowSystemChoice.h"
@@ -42,6 +44,10 @@ int main(int argc, char** argv)
     vexlo::InstallFrenchQtTexts(application);
     const vexlo::WindowSkin skin(application);
 
+    // The face needs the numerals' family, and the one its canvas starts
+    // with; any other window brings every font back before it measures a text.
+    vexlo::LimitFontsTo({QStringLiteral("Times New Roman"), QStringLiteral("MS Sans Serif")});
+    const vexlo::AllFontsForOtherWindows allFonts(vexlo::TForm1::staticMetaObject);
     const vexlo::ClockWindows windows = vexlo::CreateClockWindows(programDirectory);
     vexlo::TForm1* clock = windows.form1.get();
     QObject::connect(&single, &vexlo::SingleClock::forwardRequested, clock, &vexlo::TForm1::BringForward);
@@ -49,5 +55,7 @@ int main(int argc, char** argv)
     vexlo::QuitRequests quitRequests;
     QObject::connect(&quitRequests, &vexlo::QuitRequests::quitRequested, clock, &vexlo::TForm1::QuitRequested);
     clock->show();
+    // The font list read and the pictures decoded while starting are freed.
+    vexlo::GiveBackFreedMemorySoon();
     return application.exec();
 }

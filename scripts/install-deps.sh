@@ -13,7 +13,7 @@ packages=(
   qt6-base-dev libgl-dev qt6-multimedia-dev qt6-translations-l10n qt6-wayland qt6-svg-dev
   libjpeg62-turbo-dev
   libxcb1-dev libxcb-shape0-dev libxcb-xfixes0-dev libxcb-shm0-dev
-  fonts-liberation fontconfig
+  fonts-liberation fontconfig libfontconfig-dev
   libcanberra-dev libcanberra-pulse sound-theme-freedesktop
 )
 

@@ -1,0 +1,145 @@
+// SPDX-License-Identifier: MIT
+
+#include "app/StartupFonts.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QFontDatabase>
+#include <QRegularExpression>
+#include <QWidget>
+
+#include <fontconfig/fontconfig.h>
+
+#include <memory>
+#include <set>
+#include <string>
+
+namespace vexlo {
+
+namespace {
+
+// A file of the limited fonts, through which Qt is made to read the list
+// again once every font is back.
+QString& limitedFile()
+{
+    static QString file;
+    return file;
+}
+
+struct PatternDeleter {
+    void operator()(FcPattern* pattern) const { FcPatternDestroy(pattern); }
+};
+using Pattern = std::unique_ptr<FcPattern, PatternDeleter>;
+
+// The files the family resolves to, as Qt would find them with every font.
+void addFilesOf(FcConfig* all, const QString& family, std::set<std::string>& files)
+{
+    const QByteArray name = family.toUtf8();
+    for (const int weight : {FC_WEIGHT_REGULAR, FC_WEIGHT_BOLD}) {
+        for (const int slant : {FC_SLANT_ROMAN, FC_SLANT_ITALIC}) {
+            Pattern asked(FcPatternBuild(nullptr, FC_FAMILY, FcTypeString, name.constData(), FC_WEIGHT, FcTypeInteger,
+                                         weight, FC_SLANT, FcTypeInteger, slant, nullptr));
+            if (!asked)
+                continue;
+            FcConfigSubstitute(all, asked.get(), FcMatchPattern);
+            FcDefaultSubstitute(asked.get());
+            FcResult result = FcResultNoMatch;
+            const Pattern found(FcFontMatch(all, asked.get(), &result));
+            FcChar8* file = nullptr;
+            if (found && FcPatternGetString(found.get(), FC_FILE, 0, &file) == FcResultMatch)
+                files.insert(reinterpret_cast<const char*>(file));
+        }
+    }
+}
+
+// The machine's font configuration without the folders it takes its fonts
+// from: every rule and setting that shapes how a font is drawn stays.
+QByteArray configurationWithoutFolders()
+{
+    FcChar8* path = FcConfigFilename(nullptr);
+    if (!path)
+        return {};
+    QFile file(QFile::decodeName(reinterpret_cast<const char*>(path)));
+    FcStrFree(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QString text = QString::fromUtf8(file.readAll());
+    static const QRegularExpression folder(QStringLiteral("<dir\\b[^>]*>[^<]*</dir>"));
+    text.remove(folder);
+    return text.toUtf8();
+}
+
+} // namespace
+
+bool LimitFontsTo(const QStringList& families)
+{
+    if (FontsLimited())
+        return true;
+    const QByteArray configuration = configurationWithoutFolders();
+    if (configuration.isEmpty())
+        return false;
+    std::set<std::string> files;
+    {
+        FcConfig* all = FcInitLoadConfigAndFonts();
+        if (!all)
+            return false;
+        for (const QString& family : families)
+            addFilesOf(all, family, files);
+        FcConfigDestroy(all);
+    }
+    if (files.empty())
+        return false;
+    FcConfig* few = FcConfigCreate();
+    if (!few)
+        return false;
+    bool ready =
+        FcConfigParseAndLoadFromMemory(few, reinterpret_cast<const FcChar8*>(configuration.constData()), FcFalse)
+        && FcConfigBuildFonts(few);
+    for (const std::string& file : files)
+        ready = ready && FcConfigAppFontAddFile(few, reinterpret_cast<const FcChar8*>(file.c_str()));
+    // The configuration made current holds a reference of its own.
+    ready = ready && FcConfigSetCurrent(few);
+    FcConfigDestroy(few);
+    if (ready)
+        limitedFile() = QFile::decodeName(files.begin()->c_str());
+    return ready;
+}
+
+void BringBackAllFonts()
+{
+    if (!FontsLimited())
+        return;
+    FcConfig* all = FcInitLoadConfigAndFonts();
+    if (!all || !FcConfigSetCurrent(all))
+        return;
+    FcConfigDestroy(all);
+    // Qt reads the font list again when an application font comes or goes.
+    const int added = QFontDatabase::addApplicationFont(limitedFile());
+    if (added >= 0)
+        QFontDatabase::removeApplicationFont(added);
+    limitedFile().clear();
+}
+
+bool FontsLimited()
+{
+    return !limitedFile().isEmpty();
+}
+
+AllFontsForOtherWindows::AllFontsForOtherWindows(const QMetaObject& clockClass, QObject* parent)
+    : QObject(parent),
+      clockClass_(clockClass)
+{
+    qApp->installEventFilter(this);
+}
+
+bool AllFontsForOtherWindows::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Polish && watched->isWidgetType() && static_cast<QWidget*>(watched)->isWindow()
+        && !clockClass_.cast(watched)) {
+        qApp->removeEventFilter(this);
+        BringBackAllFonts();
+    }
+    return false;
+}
+
+} // namespace vexlo

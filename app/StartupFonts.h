@@ -1,0 +1,43 @@
+// SPDX-License-Identifier: MIT
+
+#pragma once
+
+#include <QObject>
+#include <QStringList>
+
+namespace vexlo {
+
+// Qt reads the list of every font the machine has the first time a text is
+// measured, and keeps it to the end: on a desktop with thousands of fonts,
+// megabytes the clock's face never looks at again. Until another window
+// needs text, the fonts are only those of a few families.
+
+// Leaves the program only the files that the families given resolve to, in
+// their regular, bold and italic styles, with the machine's font settings
+// unchanged. Call it before any text is measured. False, with every font
+// kept, when the font configuration cannot be read as expected.
+bool LimitFontsTo(const QStringList& families);
+
+// Gives back every font and has Qt read the list again; nothing when the
+// fonts were not limited.
+void BringBackAllFonts();
+
+// Whether the fonts are limited now.
+bool FontsLimited();
+
+// Gives back every font as soon as a window other than the clock is
+// polished (a dialog, the menu, a message box, a tooltip), before it
+// measures any text; then steps aside.
+class AllFontsForOtherWindows : public QObject {
+public:
+    // The clock is the window of the class given.
+    explicit AllFontsForOtherWindows(const QMetaObject& clockClass, QObject* parent = nullptr);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    const QMetaObject& clockClass_;
+};
+
+} // namespace vexlo

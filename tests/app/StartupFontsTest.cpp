@@ -1,0 +1,51 @@
+// SPDX-License-Identifier: MIT
+// A binary of its own: the fonts can be limited only before any text is
+// measured, which the other suites do from their first test.
+
+#include "app/StartupFonts.h"
+#include "app/TForm1.h"
+#include "support/ClockFixture.h"
+
+#include <QFontDatabase>
+#include <QMenu>
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+namespace vexlo {
+namespace {
+
+TEST(StartupFonts, TheFaceIsDrawnAlikeWithItsFewFontsAndEveryFontComesBackForAnotherWindow)
+{
+    ASSERT_FALSE(FontsLimited());
+    ASSERT_TRUE(LimitFontsTo({QStringLiteral("Times New Roman"), QStringLiteral("MS Sans Serif")}));
+    ASSERT_TRUE(FontsLimited());
+    const qsizetype fewFamilies = QFontDatabase::families().size();
+
+    const int sizes[] = {96, 180, 360, 700};
+    const QDate days[] = {QDate(2026, 12, 12), QDate(2027, 1, 1)};
+    std::map<std::pair<int, QDate>, QImage> withFewFonts;
+    for (const int size : sizes)
+        for (const QDate& day : days)
+            withFewFonts[{size, day}] = testing::makeClock(size, day).FaceBitmap;
+    // Nothing else happened to bring the fonts back.
+    EXPECT_TRUE(FontsLimited());
+
+    const AllFontsForOtherWindows allFonts(TForm1::staticMetaObject);
+    QMenu menu;
+    menu.addAction(QStringLiteral("Quitter"));
+    menu.ensurePolished();
+    EXPECT_FALSE(FontsLimited());
+    EXPECT_GT(QFontDatabase::families().size(), fewFamilies);
+
+    for (const int size : sizes)
+        for (const QDate& day : days) {
+            SCOPED_TRACE(::testing::Message() << "SIZE " << size << ", " << day.toString(Qt::ISODate).toStdString());
+            const QImage& few = withFewFonts[{size, day}];
+            EXPECT_EQ(testing::makeClock(size, day).FaceBitmap, few);
+        }
+}
+
+} // namespace
+} // namespace vexlo
