@@ -6,6 +6,7 @@
 #include "alarms/TForm3.h"
 #include "app/ClockDialogs.h"
 #include "app/ClockTimers.h"
+#include "app/StartupFonts.h"
 #include "app/TForm1.h"
 #include "options/TForm4.h"
 #include "ranges/RangeCommands.h"
@@ -58,6 +59,8 @@ ClockMenu::ClockMenu(TForm1& clock, ClockDialogs& dialogs)
         menu_->addAction(action);
         connect(action, &QAction::triggered, this, item.run);
     }
+    // The menu measures its texts once it has said it is about to show.
+    connect(menu_, &QMenu::aboutToShow, this, [] { BringBackAllFonts(); });
     clock.setMenu(menu_);
 }
 

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QFontDatabase>
+#include <QMenu>
 #include <QRegularExpression>
 #include <QWidget>
 
@@ -134,8 +135,10 @@ AllFontsForOtherWindows::AllFontsForOtherWindows(const QMetaObject& clockClass, 
 
 bool AllFontsForOtherWindows::eventFilter(QObject* watched, QEvent* event)
 {
+    // A menu is polished with the window it belongs to, long before it
+    // opens; it measures its texts after it says it is about to show.
     if (event->type() == QEvent::Polish && watched->isWidgetType() && static_cast<QWidget*>(watched)->isWindow()
-        && !clockClass_.cast(watched)) {
+        && !clockClass_.cast(watched) && !qobject_cast<QMenu*>(watched)) {
         qApp->removeEventFilter(this);
         BringBackAllFonts();
     }

@@ -25,9 +25,10 @@ void BringBackAllFonts();
 // Whether the fonts are limited now.
 bool FontsLimited();
 
-// Gives back every font as soon as a window other than the clock is
-// polished (a dialog, the menu, a message box, a tooltip), before it
-// measures any text; then steps aside.
+// Gives back every font as soon as a window other than the clock or a menu
+// is polished (a dialog, a message box, a tooltip), before it measures any
+// text; then steps aside. A menu calls BringBackAllFonts as it is about to
+// show.
 class AllFontsForOtherWindows : public QObject {
 public:
     // The clock is the window of the class given.

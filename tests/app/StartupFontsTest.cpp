@@ -7,6 +7,7 @@
 #include "support/ClockFixture.h"
 
 #include <QFontDatabase>
+#include <QLabel>
 #include <QMenu>
 
 #include <gtest/gtest.h>
@@ -33,9 +34,13 @@ TEST(StartupFonts, TheFaceIsDrawnAlikeWithItsFewFontsAndEveryFontComesBackForAno
     EXPECT_TRUE(FontsLimited());
 
     const AllFontsForOtherWindows allFonts(TForm1::staticMetaObject);
+    // A menu is polished with its window long before it opens.
     QMenu menu;
     menu.addAction(QStringLiteral("Quitter"));
     menu.ensurePolished();
+    EXPECT_TRUE(FontsLimited());
+    QLabel box(QStringLiteral("Lecteur X non prêt"));
+    box.ensurePolished();
     EXPECT_FALSE(FontsLimited());
     EXPECT_GT(QFontDatabase::families().size(), fewFamilies);
 
