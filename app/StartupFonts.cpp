@@ -93,17 +93,27 @@ bool LimitFontsTo(const QStringList& families)
     FcConfig* few = FcConfigCreate();
     if (!few)
         return false;
-    bool ready =
+    // Made current before the files come, so that adding them loads no
+    // configuration of its own; the current one holds a reference of its own.
+    const bool current =
         FcConfigParseAndLoadFromMemory(few, reinterpret_cast<const FcChar8*>(configuration.constData()), FcFalse)
-        && FcConfigBuildFonts(few);
+        && FcConfigBuildFonts(few) && FcConfigSetCurrent(few);
+    FcConfigDestroy(few);
+    if (!current)
+        return false;
+    bool ready = true;
     for (const std::string& file : files)
         ready = ready && FcConfigAppFontAddFile(few, reinterpret_cast<const FcChar8*>(file.c_str()));
-    // The configuration made current holds a reference of its own.
-    ready = ready && FcConfigSetCurrent(few);
-    FcConfigDestroy(few);
-    if (ready)
-        limitedFile() = QFile::decodeName(files.begin()->c_str());
-    return ready;
+    if (!ready) {
+        // Every font, as before, rather than a few missing some.
+        if (FcConfig* all = FcInitLoadConfigAndFonts()) {
+            FcConfigSetCurrent(all);
+            FcConfigDestroy(all);
+        }
+        return false;
+    }
+    limitedFile() = QFile::decodeName(files.begin()->c_str());
+    return true;
 }
 
 void BringBackAllFonts()
@@ -111,9 +121,12 @@ void BringBackAllFonts()
     if (!FontsLimited())
         return;
     FcConfig* all = FcInitLoadConfigAndFonts();
-    if (!all || !FcConfigSetCurrent(all))
+    if (!all)
         return;
+    const bool current = FcConfigSetCurrent(all);
     FcConfigDestroy(all);
+    if (!current)
+        return;
     // Qt reads the font list again when an application font comes or goes.
     const int added = QFontDatabase::addApplicationFont(limitedFile());
     if (added >= 0)
