@@ -32,25 +32,21 @@ struct PatternDeleter {
 };
 using Pattern = std::unique_ptr<FcPattern, PatternDeleter>;
 
-// The files the family resolves to, as Qt would find them with every font.
-void addFilesOf(FcConfig* all, const QString& family, std::set<std::string>& files)
+// The file the family's regular style resolves to, as Qt would find it with
+// every font. Each match weighs every font the machine has: one per family.
+void addFileOf(FcConfig* all, const QString& family, std::set<std::string>& files)
 {
     const QByteArray name = family.toUtf8();
-    for (const int weight : {FC_WEIGHT_REGULAR, FC_WEIGHT_BOLD}) {
-        for (const int slant : {FC_SLANT_ROMAN, FC_SLANT_ITALIC}) {
-            Pattern asked(FcPatternBuild(nullptr, FC_FAMILY, FcTypeString, name.constData(), FC_WEIGHT, FcTypeInteger,
-                                         weight, FC_SLANT, FcTypeInteger, slant, nullptr));
-            if (!asked)
-                continue;
-            FcConfigSubstitute(all, asked.get(), FcMatchPattern);
-            FcDefaultSubstitute(asked.get());
-            FcResult result = FcResultNoMatch;
-            const Pattern found(FcFontMatch(all, asked.get(), &result));
-            FcChar8* file = nullptr;
-            if (found && FcPatternGetString(found.get(), FC_FILE, 0, &file) == FcResultMatch)
-                files.insert(reinterpret_cast<const char*>(file));
-        }
-    }
+    Pattern asked(FcPatternBuild(nullptr, FC_FAMILY, FcTypeString, name.constData(), nullptr));
+    if (!asked)
+        return;
+    FcConfigSubstitute(all, asked.get(), FcMatchPattern);
+    FcDefaultSubstitute(asked.get());
+    FcResult result = FcResultNoMatch;
+    const Pattern found(FcFontMatch(all, asked.get(), &result));
+    FcChar8* file = nullptr;
+    if (found && FcPatternGetString(found.get(), FC_FILE, 0, &file) == FcResultMatch)
+        files.insert(reinterpret_cast<const char*>(file));
 }
 
 // The machine's font configuration without the folders it takes its fonts
@@ -85,7 +81,7 @@ bool LimitFontsTo(const QStringList& families)
         if (!all)
             return false;
         for (const QString& family : families)
-            addFilesOf(all, family, files);
+            addFileOf(all, family, files);
         FcConfigDestroy(all);
     }
     if (files.empty())

@@ -12,10 +12,10 @@ namespace vexlo {
 // megabytes the clock's face never looks at again. Until another window
 // needs text, the fonts are only those of a few families.
 
-// Leaves the program only the files that the families given resolve to, in
-// their regular, bold and italic styles, with the machine's font settings
-// unchanged. Call it before any text is measured. False, with every font
-// kept, when the font configuration cannot be read as expected.
+// Leaves the program only the files that the families given resolve to in
+// their regular style, with the machine's font settings unchanged. Call it
+// before any text is measured. False, with every font kept, when the font
+// configuration cannot be read as expected.
 bool LimitFontsTo(const QStringList& families);
 
 // Gives back every font and has Qt read the list again; nothing when the
