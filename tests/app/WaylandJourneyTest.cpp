@@ -115,7 +115,7 @@ protected:
         removedEnvironment << QStringLiteral("DISPLAY");
         // weston follows the pointer only once it has entered its window: a
         // pointer left inside by an earlier journey is taken out first.
-        pointerAway();
+        leaveNestedScreen();
         // weston's desktop drawn: two pictures in a row alike, and not the
         // black of a window not yet drawn.
         QImage previous;
@@ -145,9 +145,6 @@ protected:
             << "the clock did not appear: " << shown;
         return shown;
     }
-
-    // Moves the pointer off weston's window, whose pointer weston draws.
-    static void pointerAway() { movePointer(QPoint(1500, 1000)); }
 };
 
 TEST_F(NestedWaylandJourney, ANativeClockIsDraggedThroughTheCompositor)
@@ -187,7 +184,7 @@ TEST_F(NestedWaylandJourney, ANativeClockIsDraggedThroughTheCompositor)
     };
     EXPECT_TRUE(waitUntil(arrived)) << "from " << shown << " the clock went to " << moved << " under the button";
     xdotool({"mouseup", "1"});
-    pointerAway();
+    leaveNestedScreen();
     EXPECT_TRUE(waitUntil(arrived)) << "from " << shown << " the clock went to " << moved;
     EXPECT_EQ(clock.state(), QProcess::Running);
 }
