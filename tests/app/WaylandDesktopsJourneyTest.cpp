@@ -18,7 +18,6 @@
 #include <QRegion>
 
 #include <cstdio>
-#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -230,7 +229,10 @@ TYPED_TEST(OnWaylandDesktop, TheClockRunsNativelyRoundWithNothingDrawnAroundItAn
                 "one colour (%.1f %%)\n",
                 TypeParam::name, shown.x(), shown.y(), shown.width(), shown.height(), NestedArea.width(),
                 NestedArea.height(), TypeParam::scale, doubling.plain, doubling.blocks, 100.0 * doubling.share());
-    EXPECT_LT(doubling.share(), 0.97) << "the face is pixel-doubled";
+    // (At scale 1 there is nothing to double.)
+    if (TypeParam::scale > 1) {
+        EXPECT_LT(doubling.share(), 0.97) << "the face is pixel-doubled";
+    }
 }
 
 TYPED_TEST(OnWaylandDesktop, ALeftDragMovesTheClockWithThePointer)
