@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 
 // The clock in a Wayland session (weston, started by the test, with XWayland):
-// it goes through X11 when an X display is at hand, and runs natively on
-// Wayland when there is none.
+// it runs natively on Wayland, and through XWayland when the user asks for
+// X11.
 
 #include "support/DesktopServices.h"
 #include "support/QtPrinters.h"
@@ -43,8 +43,12 @@ protected:
     const QByteArray outerDisplay = qgetenv("DISPLAY");
 };
 
-TEST_F(WaylandJourney, WithAnXDisplayAtHandTheClockRunsThroughX11)
+TEST_F(WaylandJourney, WhereTheUserChoosesX11TheClockRunsThroughXWayland)
 {
+    // On weston the program would choose Wayland itself; the user's choice
+    // stands.
+    removedEnvironment.removeAll(QStringLiteral("QT_QPA_PLATFORM"));
+    extraEnvironment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     extraEnvironment.insert(QStringLiteral("DISPLAY"), weston.xDisplay());
     // xdotool looks for the clock on XWayland's display.
     qputenv("DISPLAY", weston.xDisplay().toUtf8());
