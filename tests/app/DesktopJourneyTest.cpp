@@ -193,9 +193,9 @@ TEST_F(DesktopJourney, UnderACompositorTheDiscHasASmoothEdgeAndFollowsItsComingA
 // How far the screen's disc lies from the clock's frame of one of the seconds
 // between from and to, composed from scratch as a compositor shows a window
 // blended through its alpha: the frame cut to a smooth disc and to the
-// window's shape, faded to opacity, over the desktop's colour. Answers the largest difference of a
-// channel for the closest second, or 255 when no second shows enough of the
-// hands to tell.
+// window's shape, faded to opacity, over the desktop's colour. Answers the
+// largest difference of a channel for the closest second, or 255 when no
+// second shows enough of the hands to tell.
 int farthestChannelFromFrameBetween(const QImage& shown, const QDateTime& from, const QDateTime& to, qreal opacity,
                                     QRgb desktop)
 {
@@ -247,6 +247,9 @@ TEST_P(CompositedFrame, EachSecondShowsTheFrameCutToASmoothDiscAndFadedOverTheDe
     ASSERT_TRUE(backdrop.start(QStringLiteral("#3060c0")));
     Compositor picom;
     ASSERT_TRUE(picom.start()) << "picom did not take the compositing selection";
+    // The pointer away from where the clock appears, which it fades under
+    // (an earlier journey in this X server may have left it there).
+    xdotool({"mousemove", "0", "0"});
     startClock();
     ASSERT_FALSE(HasFatalFailure());
     const QRect g = geometry();
