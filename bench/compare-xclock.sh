@@ -63,9 +63,11 @@ trap cleanup EXIT
 
 ticks_per_second=$(getconf CLK_TCK)
 
-# Nanoseconds of CPU of every live thread of a process.
+# Nanoseconds of CPU of every live thread of a process. Printed as "%.0f":
+# mawk's "%d" stops at 2^31, 2.1 s, which a server reaches in a few runs and
+# past which its CPU would read as none.
 sched_ns() {
-  cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{ s += $1 } END { printf "%d", s }'
+  cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{ s += $1 } END { printf "%.0f", s }'
 }
 
 # Voluntary context switches of every live thread of a process.
@@ -81,7 +83,7 @@ private_kib() {
 # Nanoseconds of utime + stime of a process.
 stat_ns() {
   # The command name may hold spaces: count fields after its closing parenthesis.
-  sed 's/^.*) //' /proc/"$1"/stat | awk -v hz="$ticks_per_second" '{ printf "%d", ($12 + $13) * 1e9 / hz }'
+  sed 's/^.*) //' /proc/"$1"/stat | awk -v hz="$ticks_per_second" '{ printf "%.0f", ($12 + $13) * 1e9 / hz }'
 }
 
 # Starts Xvfb on a free display and waits until it answers; prints
