@@ -3,6 +3,7 @@
 #include "app/FramePresenter.h"
 
 #include "app/ClockShape.h"
+#include "app/FadedDisc.h"
 #include "platform/paint/PaintBands.h"
 #include "state/ClockState.h"
 
@@ -47,11 +48,11 @@ void FramePresenter::present(const QDateTime& now)
 
 bool FramePresenter::push(const QRegion& changed)
 {
-    // A window cut to the disc by its region shows the frame's own pixels.
-    // On X11 the changed ones go straight to the server, which costs far
+    // On X11 the changed pixels go straight to the server, which costs far
     // less each second than the toolkit's repaint: its backing store, its
-    // copy of that on the server, then a copy from there to the window.
-    if (!directPaint_ || !shape_.regionShaped())
+    // copy of that on the server, then a copy from there to the window (and,
+    // under a compositor, its whole repaint of the window's changes).
+    if (!directPaint_)
         return false;
     const QWindow* window = window_.windowHandle();
     if (!window || !window->isExposed())
@@ -60,16 +61,38 @@ bool FramePresenter::push(const QRegion& changed)
     const int scale = qRound(ratio);
     if (scale < 1 || !qFuzzyCompare(ratio, qreal(scale)) || !qFuzzyCompare(ratio, state_.PixelRatio))
         return false;
-    // The frame is drawn straight into memory the server reads from, once
-    // moved there (again after each new face or size).
-    if (!framePush_.Shared(state_.FrameBitmap))
-        framePush_.Share(state_.FrameBitmap);
-    const QImage& frame = state_.FrameBitmap;
     QList<QRect> pixels;
     pixels.reserve(changed.rectCount());
     for (const QRect& r : changed)
         pixels.append(QRect(r.topLeft() * scale, r.size() * scale));
-    return framePush_.Push(window_.winId(), frame, pixels, disc_.mapTo(&window_, QPoint()) * scale);
+    const QPoint offset = disc_.mapTo(&window_, QPoint()) * scale;
+    const quintptr id = window_.winId();
+    if (shape_.regionShaped()) {
+        // A window cut to the disc by its region shows the frame's own
+        // pixels, drawn straight into memory the server reads from once moved
+        // there (again after each new face or size).
+        if (!framePush_.Shared(state_.FrameBitmap))
+            framePush_.Share(state_.FrameBitmap);
+        return framePush_.Push(id, state_.FrameBitmap, pixels, offset);
+    }
+    // Blended through its alpha, the window takes the frame cut to the soft
+    // disc and faded, composed here band by band as the toolkit would, into
+    // memory shared with the server; a window without an alpha channel is
+    // left to the toolkit.
+    if (!framePush_.TakesAlpha(id))
+        return false;
+    const QImage& frame = state_.FrameBitmap;
+    if (faded_.size() != frame.size()) {
+        faded_ = QImage(frame.size(), QImage::Format_ARGB32_Premultiplied);
+        faded_.fill(Qt::transparent);
+    }
+    if (!framePush_.Shared(faded_))
+        framePush_.Share(faded_);
+    QRegion pixelArea;
+    for (const QRect& r : pixels)
+        pixelArea += r;
+    ComposeFadedDisc(faded_, frame, shape_.discCoverage(frame), shape_.paintedOpacity(), PaintBands(pixelArea, 1.0));
+    return framePush_.Push(id, faded_, pixels, offset);
 }
 
 void FramePresenter::paint(QPainter& painter, const QRegion& area)
@@ -89,16 +112,9 @@ void FramePresenter::paint(QPainter& painter, const QRegion& area)
                 painter.drawImage(QRectF(r), frame, pixels(r));
         return;
     }
-    // Per-pixel alpha: the frame, then cut to the disc with a soft edge; the
-    // window starts each paint transparent, so the corners show what lies behind.
-    const QImage& coverage = shape_.discCoverage(frame);
-    painter.setOpacity(shape_.paintedOpacity());
-    for (const QRect& r : bands)
-        painter.drawImage(QRectF(r), frame, pixels(r));
-    painter.setOpacity(1.0);
-    painter.setCompositionMode(QPainter::CompositionMode_DestinationIn);
-    for (const QRect& r : bands)
-        painter.drawImage(QRectF(r), coverage, pixels(r));
+    // Per-pixel alpha: the window starts each paint transparent, so the
+    // corners show what lies behind.
+    PaintFadedDisc(painter, frame, shape_.discCoverage(frame), shape_.paintedOpacity(), bands, ratio);
 }
 
 } // namespace vexlo

@@ -5,6 +5,8 @@
 #include "platform/desktop/X11FramePush.h"
 #include "render/LiveFrame.h"
 
+#include <QImage>
+
 class QDate;
 class QDateTime;
 class QPainter;
@@ -44,6 +46,9 @@ private:
     ClockShape& shape_;
     LiveFrame liveFrame_;
     X11FramePush framePush_;
+    // The frame as a window blended through its alpha shows it, composed in
+    // the bands pushed.
+    QImage faded_;
     bool directPaint_ = true;
 };
 

@@ -8,8 +8,12 @@
 # beside the number of fonts the machine has (`fc-list | wc -l`): the fonts
 # weigh on the memory of a program that reads the font list.
 #
-#   bench/compare-xclock.sh [--size N] [--seconds S] [--runs K] [--parallel] [--clock PATH]
+#   bench/compare-xclock.sh [--size N] [--seconds S] [--runs K] [--parallel] [--compositor] [--clock PATH]
 #   bench/compare-xclock.sh --startup N [--size N] [--clock PATH]
+#
+# With --compositor each X server runs a compositing manager (picom, its
+# xrender backend) started before the program, and its CPU is counted with
+# the program's and the X server's.
 #
 # With --startup the programs do not idle: each is started N times, the two
 # alternating, each on an Xvfb of its own, and the time from `exec` to its
@@ -33,6 +37,7 @@ seconds=60
 runs=1
 clock_program="$here/../build/vexlo"
 parallel=0
+compositor=0
 settle=3
 startup_runs=0
 
@@ -43,8 +48,9 @@ while [ $# -gt 0 ]; do
     --runs) runs=$2; shift 2 ;;
     --clock) clock_program=$2; shift 2 ;;
     --parallel) parallel=1; shift ;;
+    --compositor) compositor=1; shift ;;
     --startup) startup_runs=$2; shift 2 ;;
-    -h|--help) sed -n '2,28p' "$0"; exit 0 ;;
+    -h|--help) sed -n '2,32p' "$0"; exit 0 ;;
     *) echo "unknown argument: $1" >&2; exit 2 ;;
   esac
 done
@@ -52,6 +58,7 @@ done
 for tool in Xvfb xclock xdotool xev fc-list; do
   command -v "$tool" >/dev/null || { echo "$tool is missing (scripts/install-deps.sh --tests installs it)" >&2; exit 1; }
 done
+[ "$compositor" = 0 ] || command -v picom >/dev/null || { echo "picom is missing" >&2; exit 1; }
 [ -x "$clock_program" ] || { echo "no clock program at $clock_program (build it first)" >&2; exit 1; }
 
 work=$(mktemp -d)
@@ -65,9 +72,11 @@ trap cleanup EXIT
 
 ticks_per_second=$(getconf CLK_TCK)
 
-# Nanoseconds of CPU of every live thread of a process.
+# Nanoseconds of CPU of every live thread of a process. Printed as "%.0f":
+# mawk's "%d" stops at 2^31, 2.1 s, which a server reaches in a few runs and
+# past which its CPU would read as none.
 sched_ns() {
-  cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{ s += $1 } END { printf "%d", s }'
+  cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{ s += $1 } END { printf "%.0f", s }'
 }
 
 # Voluntary context switches of every live thread of a process.
@@ -83,7 +92,7 @@ private_kib() {
 # Nanoseconds of utime + stime of a process.
 stat_ns() {
   # The command name may hold spaces: count fields after its closing parenthesis.
-  sed 's/^.*) //' /proc/"$1"/stat | awk -v hz="$ticks_per_second" '{ printf "%d", ($12 + $13) * 1e9 / hz }'
+  sed 's/^.*) //' /proc/"$1"/stat | awk -v hz="$ticks_per_second" '{ printf "%.0f", ($12 + $13) * 1e9 / hz }'
 }
 
 # Starts Xvfb on a free display and waits until it answers; prints
@@ -134,18 +143,36 @@ sync "$work/clock/vexlo"
 printf '[QUARN]\r\nSIZE=%s\r\n' "$size" >"$work/clock/VEXLO.INI"
 
 : >"$work/results"
+: >"$work/picom"
 stop_all() {
   for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; wait "$p" 2>/dev/null || true; done
   pids=()
 }
 
+# Starts picom on a display and waits until it composites (its window is
+# there); sets started_picom, or fails.
+start_picom() {
+  local display=$1 pid
+  DISPLAY=$display picom --config /dev/null --backend xrender >/dev/null 2>&1 &
+  pid=$!; pids+=("$pid")
+  for _ in $(seq 1 100); do
+    kill -0 "$pid" 2>/dev/null || break
+    if DISPLAY=$display xwininfo -root -children 2>/dev/null | grep -q '"picom"'; then started_picom=$pid; return 0; fi
+    sleep 0.1
+  done
+  echo "picom did not start on $display" >&2
+  return 1
+}
+
 # Starts one program on an Xvfb of its own and waits for its window; sets
-# started_x and started_pid, or fails. $1 names it: clock or xclock.
+# started_x and started_pid (and started_picom with --compositor), or fails.
+# $1 names it: clock or xclock.
 start_program() {
   local which=$1 x display pid
   read -r x display < <(start_xvfb) || true
   [ -n "${display:-}" ] || { echo "an Xvfb did not start" >&2; return 1; }
   pids+=("$x")
+  [ "$compositor" = 0 ] || start_picom "$display" || return 1
   if [ "$which" = clock ]; then
     DISPLAY=$display QT_QPA_PLATFORM=xcb "$work/clock/vexlo" >"$work/clock.log" 2>&1 &
   else
@@ -181,22 +208,34 @@ idle_figures() {
 # server each: CPU sched, CPU stat, voluntary switches, private KiB.
 measure() {
   local run=$1 clock_x clock_pid xclock_x xclock_pid figures clock_figures xclock_figures
+  local clock_picom=() xclock_picom=() picom_figures=()
   if [ "$parallel" = 1 ]; then
     start_program clock || return 1; clock_x=$started_x; clock_pid=$started_pid
+    [ "$compositor" = 0 ] || clock_picom=("$started_picom")
     start_program xclock || return 1; xclock_x=$started_x; xclock_pid=$started_pid
+    [ "$compositor" = 0 ] || xclock_picom=("$started_picom")
     sleep "$settle"
-    figures=$(idle_figures "$clock_pid" "$clock_x" "$xclock_pid" "$xclock_x") || return 1
+    figures=$(idle_figures "$clock_pid" "$clock_x" "$xclock_pid" "$xclock_x" "${clock_picom[@]}" "${xclock_picom[@]}") \
+      || return 1
+    read -ra picom_figures <<<"$figures"
+    figures=${picom_figures[*]:0:16}; picom_figures=("${picom_figures[@]:16}")
   else
     start_program clock || return 1; clock_x=$started_x; clock_pid=$started_pid
+    [ "$compositor" = 0 ] || clock_picom=("$started_picom")
     sleep "$settle"
-    clock_figures=$(idle_figures "$clock_pid" "$clock_x") || return 1
+    clock_figures=$(idle_figures "$clock_pid" "$clock_x" "${clock_picom[@]}") || return 1
     stop_all
     start_program xclock || return 1; xclock_x=$started_x; xclock_pid=$started_pid
+    [ "$compositor" = 0 ] || xclock_picom=("$started_picom")
     sleep "$settle"
-    xclock_figures=$(idle_figures "$xclock_pid" "$xclock_x") || return 1
-    figures="$clock_figures $xclock_figures"
+    xclock_figures=$(idle_figures "$xclock_pid" "$xclock_x" "${xclock_picom[@]}") || return 1
+    read -ra clock_figures <<<"$clock_figures"; read -ra xclock_figures <<<"$xclock_figures"
+    figures="${clock_figures[*]:0:8} ${xclock_figures[*]:0:8}"
+    picom_figures=("${clock_figures[@]:8}" "${xclock_figures[@]:8}")
   fi
   echo "$run $figures" >>"$work/results"
+  # The compositors' CPU (sched) of the clock's and xclock's displays.
+  [ "$compositor" = 0 ] || echo "$run ${picom_figures[0]} ${picom_figures[4]}" >>"$work/picom"
 }
 
 # Milliseconds from the exec of one program, started on an Xvfb of its own,
@@ -287,6 +326,12 @@ while read -r run c1 c2 _ _ cx1 cx2 _ _ x1 x2 _ _ xx1 xx2 _ _; do
     "$(awk -v a="$c1" -v b="$cx1" 'BEGIN { printf "%.1f", a + b }')" \
     "$(awk -v a="$x1" -v b="$xx1" 'BEGIN { printf "%.1f", a + b }')"
 done <"$work/results"
+if [ "$compositor" = 1 ]; then
+  echo "with picom (sched), ms per minute:"
+  printf '%-4s %-17s %-17s %-17s %-17s\n' run "picom of clock" "picom of xclock" "clock+X+picom" "xclock+X+picom"
+  paste -d' ' "$work/results" "$work/picom" | awk '{ printf "%-4s %-17s %-17s %-17.1f %-17.1f\n", $1, $(NF - 1), $NF,
+    $2 + $6 + $(NF - 1), $10 + $14 + $NF }'
+fi
 
 column_median() { awk -v c="$1" '{ print $c }' "$work/results" | median; }
 clock_sched=$(column_median 2); clock_stat=$(column_median 3)
@@ -297,6 +342,11 @@ xclock_switches=$(column_median 12); xclock_private=$(column_median 13)
 xclockx_sched=$(column_median 14); xclockx_stat=$(column_median 15)
 total_clock=$(awk '{ print $2 + $6 }' "$work/results" | median)
 total_xclock=$(awk '{ print $10 + $14 }' "$work/results" | median)
+if [ "$compositor" = 1 ]; then
+  # Program, X server and compositor together, run by run.
+  total_clock=$(paste -d' ' "$work/results" "$work/picom" | awk '{ print $2 + $6 + $(NF - 1) }' | median)
+  total_xclock=$(paste -d' ' "$work/results" "$work/picom" | awk '{ print $10 + $14 + $NF }' | median)
+fi
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (b > 0) printf "%.2f", a / b; else print "n/a" }'; }
 
 echo
@@ -305,9 +355,14 @@ printf '  %-24s %8s / %-8s\n' "clock" "$clock_sched" "$clock_stat"
 printf '  %-24s %8s / %-8s\n' "X server of the clock" "$clockx_sched" "$clockx_stat"
 printf '  %-24s %8s / %-8s\n' "xclock -update 1" "$xclock_sched" "$xclock_stat"
 printf '  %-24s %8s / %-8s\n' "X server of xclock" "$xclockx_sched" "$xclockx_stat"
+if [ "$compositor" = 1 ]; then
+  printf '  %-24s %8s\n' "picom of the clock" "$(awk '{ print $2 }' "$work/picom" | median)"
+  printf '  %-24s %8s\n' "picom of xclock" "$(awk '{ print $3 }' "$work/picom" | median)"
+fi
 echo "voluntary context switches in $seconds s: clock $clock_switches, xclock $xclock_switches"
 echo "private memory (Private_Dirty): clock $clock_private KiB, xclock $xclock_private KiB," \
   "with $(fc-list | wc -l) fonts installed (fc-list | wc -l)"
 echo "ratios clock / xclock (sched): program $(ratio "$clock_sched" "$xclock_sched")," \
   "X server $(ratio "$clockx_sched" "$xclockx_sched")," \
   "together $(ratio "$total_clock" "$total_xclock") ($total_clock vs $total_xclock ms per minute)"
+[ "$compositor" = 0 ] || echo "  (together: program + X server + picom)"

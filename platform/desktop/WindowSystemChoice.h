@@ -3,8 +3,31 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayList>
+
+#include <optional>
 
 namespace vexlo {
+
+// The Wayland compositor at hand, as far as choosing a window system goes.
+enum class WaylandCompositor {
+    // None answers.
+    None,
+    // One answers but is not known: where the client library looks by
+    // default though the session names none (WAYLAND_DISPLAY unset, an X
+    // session's neighbour), or one that took the connection and told
+    // nothing. Good to fall back on and no more.
+    Unnamed,
+    // GNOME's or KDE's: their X window manager honours the place and the
+    // window opacity an X window gives itself, and through it the clock
+    // starts at the lower right of the work area.
+    CarriesXWindows,
+    // Any other (weston, sway and the wlroots desktops): their X window
+    // manager ignores both, and weston's draws a square shadow around the
+    // round window; natively the compositor moves the clock, shows the fade
+    // painted into its alpha, draws nothing around it and scales it sharp.
+    Other,
+};
 
 // What start-up makes of the window systems at hand.
 struct WindowSystemChoice {
@@ -16,17 +39,23 @@ struct WindowSystemChoice {
     bool noGraphicalSession = false;
 };
 
-// Given QT_QPA_PLATFORM as set and which display servers answer: X11 first
-// whenever its server answers, since there the clock places itself, is
-// dragged by hand and fades; Wayland next, so a refusing X server leaves the
-// compositor rather than no clock.
-WindowSystemChoice ChooseWindowSystem(const QByteArray& qpaPlatform, bool xAnswers, bool waylandAnswers);
+// Given QT_QPA_PLATFORM as set, whether the X server answers and which
+// compositor does: native Wayland first on a compositor that does not carry
+// X windows as the clock needs, X11 first wherever else its server answers;
+// the other always next, so a refusing server leaves the other one.
+WindowSystemChoice ChooseWindowSystem(const QByteArray& qpaPlatform, bool xAnswers, WaylandCompositor compositor);
+
+// Tells a compositor by the interfaces it announces to its clients.
+WaylandCompositor KindOfCompositor(const QByteArrayList& interfaces);
 
 // Whether the X server DISPLAY names accepts a connection from this user.
 bool XServerAnswers();
 // Whether a Wayland compositor listens where WAYLAND_DISPLAY (wayland-0 when
 // unset) leads, as the Wayland client library looks for it.
 bool WaylandCompositorAnswers();
+// The interfaces that compositor announces, none when it does not answer
+// within a few seconds; an empty list from one that answered with none.
+std::optional<QByteArrayList> WaylandCompositorInterfaces();
 
 // The one line said when there is no graphical session.
 const char* NoGraphicalSessionMessage();

@@ -171,6 +171,11 @@ bool X11FramePush::Push(quintptr window, const QImage& image, const QList<QRect>
     return true;
 }
 
+bool X11FramePush::TakesAlpha(quintptr window)
+{
+    return ready(window) && depth_ == 32;
+}
+
 // The server reads the pixels from the shared image when it handles the
 // request, long before the next second writes there again.
 void X11FramePush::putShared(const QImage& image, const QRect& area, const QPoint& target)

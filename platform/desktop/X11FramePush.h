@@ -43,6 +43,9 @@ public:
     // window takes another pixel layout than the image's: the caller then
     // paints through the toolkit.
     bool Push(quintptr window, const QImage& image, const QList<QRect>& sources, const QPoint& offset);
+    // The window takes premultiplied pixels with an alpha channel (a depth of
+    // 32) in the image's layout; false where the program does not run on X11.
+    bool TakesAlpha(quintptr window);
 
 private:
     void putInline(const QImage& image, const QRect& area, const QPoint& target);

@@ -9,10 +9,16 @@
 #include "support/RealClock.h"
 #include "support/WindowManager.h"
 
+#include "render/FrameComposer.h"
+
+#include <QPainter>
 #include <QSet>
 
 #include <cmath>
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <string>
 #include <utility>
 
 namespace vexlo {
@@ -183,6 +189,109 @@ TEST_F(DesktopJourney, UnderACompositorTheDiscHasASmoothEdgeAndFollowsItsComingA
     EXPECT_LT(cut.blended, smooth.blended / 4);
     EXPECT_EQ(cut.cornersOfDesktop, cut.corners);
 }
+
+// How far the screen's disc lies from the clock's frame of one of the seconds
+// between from and to, composed from scratch as a compositor shows a window
+// blended through its alpha: the frame cut to a smooth disc and to the
+// window's shape, faded to opacity, over the desktop's colour. Answers the
+// largest difference of a channel for the closest second, or 255 when no
+// second shows enough of the hands to tell.
+int farthestChannelFromFrameBetween(const QImage& shown, const QDateTime& from, const QDateTime& to, qreal opacity,
+                                    QRgb desktop)
+{
+    QImage coverage(180, 180, QImage::Format_ARGB32_Premultiplied);
+    coverage.fill(Qt::transparent);
+    QPainter painter(&coverage);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Qt::white);
+    painter.drawEllipse(QRectF(0, 0, 180, 180));
+    painter.end();
+    // The window's own shape, a pixel wider than the disc, which the
+    // compositor's shadow follows; on the rim it cuts a few partly covered
+    // pixels.
+    const QRegion shape(-1, -1, 182, 182, QRegion::Ellipse);
+    int best = 255;
+    for (QDateTime at = from; at <= to; at = at.addSecs(1)) {
+        ClockState clock = makeClock(180, at.date());
+        ComposeFrame(clock, at);
+        const QImage& frame = clock.FrameBitmap;
+        int handPixels = 0, farthest = 0;
+        for (int y = 0; y < 180; ++y)
+            for (int x = 0; x < 180; ++x) {
+                handPixels += frame.pixel(x, y) != clock.FaceBitmap.pixel(x, y);
+                const double alpha = shape.contains(QPoint(x, y)) ? qAlpha(coverage.pixel(x, y)) / 255.0 * opacity : 0;
+                const QRgb source = frame.pixel(x, y), got = shown.pixel(x, y);
+                const int channels[][3] = {{qRed(source), qRed(desktop), qRed(got)},
+                                           {qGreen(source), qGreen(desktop), qGreen(got)},
+                                           {qBlue(source), qBlue(desktop), qBlue(got)}};
+                for (const auto& [front, back, seen] : channels)
+                    farthest =
+                        std::max(farthest, std::abs(seen - int(std::lround(front * alpha + back * (1 - alpha)))));
+            }
+        if (handPixels > 100)
+            best = std::min(best, farthest);
+    }
+    return best;
+}
+
+// Under a compositor, whether the ticks are pushed past the toolkit or it
+// repaints them (VEXLO_DIRECT_PAINT=0), the window shows the same frame.
+class CompositedFrame : public DesktopJourney, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(CompositedFrame, EachSecondShowsTheFrameCutToASmoothDiscAndFadedOverTheDesktop)
+{
+    if (*GetParam())
+        extraEnvironment.insert(QStringLiteral("VEXLO_DIRECT_PAINT"), QString::fromLatin1(GetParam()));
+    Backdrop backdrop;
+    ASSERT_TRUE(backdrop.start(QStringLiteral("#3060c0")));
+    Compositor picom;
+    ASSERT_TRUE(picom.start()) << "picom did not take the compositing selection";
+    // The pointer away from where the clock appears, which it fades under
+    // (an earlier journey in this X server may have left it there).
+    xdotool({"mousemove", "0", "0"});
+    startClock();
+    ASSERT_FALSE(HasFatalFailure());
+    const QRect g = geometry();
+    const QRgb desktop = qRgb(0x30, 0x60, 0xc0);
+    // A few rounding steps apart at most: the compositor blends with its own
+    // arithmetic. A hand of another second, a hard edge or a missing fade
+    // differ by tens.
+    const int tolerance = 3;
+    struct Look {
+        const char* what;
+        qreal opacity;
+    } looks[] = {{"opaque", 1.0}, {"faded under the pointer", 50 / 255.0}};
+    for (const Look& look : looks) {
+        SCOPED_TRACE(look.what);
+        if (look.opacity < 1.0)
+            xdotool({"mousemove", QString::number(g.center().x()), QString::number(g.center().y())});
+        // Several ticks in a row, each showing only what changed since the
+        // last, over the first frame the toolkit painted.
+        QDateTime last = QDateTime::currentDateTime();
+        for (int tick = 0; tick < 3; ++tick) {
+            int farthest = 255;
+            waitUntil(
+                [&] {
+                    if (QDateTime::currentSecsSinceEpoch() == last.toSecsSinceEpoch())
+                        return false;
+                    const QDateTime before = QDateTime::currentDateTime();
+                    const QImage shown = grabScreen(QRect(g.topLeft(), QSize(180, 180)));
+                    farthest = farthestChannelFromFrameBetween(shown, before.addSecs(-1), QDateTime::currentDateTime(),
+                                                               look.opacity, desktop);
+                    return farthest <= tolerance;
+                },
+                8000, 50);
+            EXPECT_LE(farthest, tolerance) << "tick " << tick;
+            last = QDateTime::currentDateTime();
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(PushedOrRepainted, CompositedFrame, ::testing::Values("", "0"),
+                         [](const ::testing::TestParamInfo<const char*>& info) {
+                             return std::string(*info.param ? "ToolkitRepaint" : "Pushed");
+                         });
 
 } // namespace
 } // namespace vexlo

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 
 // The clock in a Wayland session (weston, started by the test, with XWayland):
-// it goes through X11 when an X display is at hand, and runs natively on
-// Wayland when there is none.
+// it runs natively on Wayland, and through XWayland when the user asks for
+// X11.
 
 #include "support/DesktopServices.h"
 #include "support/QtPrinters.h"
@@ -43,8 +43,12 @@ protected:
     const QByteArray outerDisplay = qgetenv("DISPLAY");
 };
 
-TEST_F(WaylandJourney, WithAnXDisplayAtHandTheClockRunsThroughX11)
+TEST_F(WaylandJourney, WhereTheUserChoosesX11TheClockRunsThroughXWayland)
 {
+    // On weston the program would choose Wayland itself; the user's choice
+    // stands.
+    removedEnvironment.removeAll(QStringLiteral("QT_QPA_PLATFORM"));
+    extraEnvironment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     extraEnvironment.insert(QStringLiteral("DISPLAY"), weston.xDisplay());
     // xdotool looks for the clock on XWayland's display.
     qputenv("DISPLAY", weston.xDisplay().toUtf8());
@@ -115,7 +119,7 @@ protected:
         removedEnvironment << QStringLiteral("DISPLAY");
         // weston follows the pointer only once it has entered its window: a
         // pointer left inside by an earlier journey is taken out first.
-        pointerAway();
+        leaveNestedScreen();
         // weston's desktop drawn: two pictures in a row alike, and not the
         // black of a window not yet drawn.
         QImage previous;
@@ -145,9 +149,6 @@ protected:
             << "the clock did not appear: " << shown;
         return shown;
     }
-
-    // Moves the pointer off weston's window, whose pointer weston draws.
-    static void pointerAway() { movePointer(QPoint(1500, 1000)); }
 };
 
 TEST_F(NestedWaylandJourney, ANativeClockIsDraggedThroughTheCompositor)
@@ -187,7 +188,7 @@ TEST_F(NestedWaylandJourney, ANativeClockIsDraggedThroughTheCompositor)
     };
     EXPECT_TRUE(waitUntil(arrived)) << "from " << shown << " the clock went to " << moved << " under the button";
     xdotool({"mouseup", "1"});
-    pointerAway();
+    leaveNestedScreen();
     EXPECT_TRUE(waitUntil(arrived)) << "from " << shown << " the clock went to " << moved;
     EXPECT_EQ(clock.state(), QProcess::Running);
 }

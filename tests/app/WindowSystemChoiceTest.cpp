@@ -7,37 +7,86 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
+
+#include <cstring>
+#include <functional>
 #include <optional>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <thread>
+#include <unistd.h>
 
 namespace vexlo {
 namespace {
 
-TEST(WindowSystemChoice, XComesFirstWhereItAnswersAndWaylandIsAlwaysLeftToFallBackOn)
+TEST(WindowSystemChoice, NativeWaylandFirstExceptWhereTheXWindowManagerCarriesTheClock)
 {
+    using enum WaylandCompositor;
     struct Case {
         const char* qpaPlatform;
         bool xAnswers;
-        bool waylandAnswers;
+        WaylandCompositor compositor;
         QByteArray platforms;
         bool noGraphicalSession;
     };
     const Case cases[] = {
-        {"", true, true, "xcb;wayland", false},
-        {"", true, false, "xcb;wayland", false},
+        // weston, sway: the compositor itself moves, fades and scales the clock.
+        {"", true, Other, "wayland;xcb", false},
+        {"", false, Other, "wayland;xcb", false},
+        // GNOME, KDE: through XWayland the clock places itself and fades.
+        {"", true, CarriesXWindows, "xcb;wayland", false},
         // An X server that refuses this user, a compositor at hand.
-        {"", false, true, "wayland;xcb", false},
-        {"", false, false, {}, true},
-        {"  ", false, false, {}, true},
+        {"", false, CarriesXWindows, "wayland;xcb", false},
+        {"", false, Unnamed, "wayland;xcb", false},
+        // An X session; a compositor the session does not name stays second.
+        {"", true, Unnamed, "xcb;wayland", false},
+        {"", true, None, "xcb;wayland", false},
+        {"", false, None, {}, true},
+        {"  ", false, None, {}, true},
         // The user's choice stands, even where nothing answers.
-        {"wayland", true, true, {}, false},
-        {"offscreen", false, false, {}, false},
+        {"wayland", true, CarriesXWindows, {}, false},
+        {"xcb", true, Other, {}, false},
+        {"offscreen", false, None, {}, false},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << '"' << c.qpaPlatform << "\" X " << c.xAnswers << " Wayland "
-                                        << c.waylandAnswers);
-        const WindowSystemChoice choice = ChooseWindowSystem(c.qpaPlatform, c.xAnswers, c.waylandAnswers);
+        SCOPED_TRACE(testing::Message() << '"' << c.qpaPlatform << "\" X " << c.xAnswers << " compositor "
+                                        << static_cast<int>(c.compositor));
+        const WindowSystemChoice choice = ChooseWindowSystem(c.qpaPlatform, c.xAnswers, c.compositor);
         EXPECT_EQ(choice.platforms, c.platforms);
         EXPECT_EQ(choice.noGraphicalSession, c.noGraphicalSession);
+    }
+}
+
+TEST(WindowSystemChoice, ACompositorIsToldByTheInterfacesItAnnounces)
+{
+    // Each as the compositor announced them here (a few of each).
+    struct Case {
+        const char* what;
+        QByteArrayList interfaces;
+        WaylandCompositor kind;
+    };
+    const Case cases[] = {
+        {"mutter",
+         {"wl_compositor", "gtk_shell1", "xdg_wm_base", "zxdg_exporter_v1"},
+         WaylandCompositor::CarriesXWindows},
+        {"KWin",
+         {"org_kde_kwin_appmenu_manager", "org_kde_plasma_shell", "zwlr_layer_shell_v1", "xdg_wm_base"},
+         WaylandCompositor::CarriesXWindows},
+        {"weston",
+         {"weston_desktop_shell", "wl_compositor", "xdg_wm_base", "zwp_text_input_manager_v1"},
+         WaylandCompositor::Other},
+        // KDE's decoration protocol alone is no sign of KWin: wlroots has it.
+        {"sway",
+         {"org_kde_kwin_server_decoration_manager", "zwlr_layer_shell_v1", "xdg_wm_base"},
+         WaylandCompositor::Other},
+        {"a compositor announcing nothing", {}, WaylandCompositor::Other},
+        // A name that only begins like one.
+        {"gtk_shell1 as a prefix", {"gtk_shell10_private"}, WaylandCompositor::Other},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(KindOfCompositor(c.interfaces), c.kind);
     }
 }
 
@@ -106,6 +155,138 @@ TEST(WindowSystemChoice, AWaylandCompositorIsFoundWhereTheClientLibraryLooksForI
         environment.set("XDG_RUNTIME_DIR", c.runtimeDir);
         environment.set("WAYLAND_DISPLAY", c.waylandDisplay);
         EXPECT_EQ(WaylandCompositorAnswers(), c.answers);
+    }
+}
+
+// A compositor of the test's own on a socket of a temporary runtime folder:
+// it takes one connection, reads the client's first two requests (the
+// registry and a round trip) and answers what the case makes of the ids
+// they carry, one write per piece, and hangs up.
+class ScriptedCompositor {
+public:
+    using Script = std::function<QList<QByteArray>(quint32 registry, quint32 callback)>;
+
+    ScriptedCompositor(const QString& path, Script script)
+    {
+        listening_ = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        const QByteArray name = QFile::encodeName(path);
+        std::memcpy(address.sun_path, name.constData(), static_cast<std::size_t>(name.size()));
+        if (::bind(listening_, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0
+            || ::listen(listening_, 1) != 0)
+            return;
+        serving_ = std::thread([this, script = std::move(script)] { serve(script); });
+    }
+    bool listening() const { return serving_.joinable(); }
+    ~ScriptedCompositor()
+    {
+        if (serving_.joinable())
+            serving_.join();
+        ::close(listening_);
+    }
+
+    static QByteArray word(quint32 value) { return QByteArray(reinterpret_cast<const char*>(&value), 4); }
+    static QByteArray message(quint32 object, quint32 opcode, const QByteArray& arguments)
+    {
+        return word(object) + word(quint32(8 + arguments.size()) << 16 | opcode) + arguments;
+    }
+    static QByteArray global(quint32 registry, quint32 name, const QByteArray& interface)
+    {
+        QByteArray counted = word(quint32(interface.size() + 1)) + interface + '\0';
+        counted.append(QByteArray((4 - counted.size() % 4) % 4, '\0'));
+        return message(registry, 0, word(name) + counted + word(1));
+    }
+    static QByteArray done(quint32 callback) { return message(callback, 0, word(7)); }
+
+private:
+    void serve(const Script& script)
+    {
+        const int client = ::accept(listening_, nullptr, nullptr);
+        if (client < 0)
+            return;
+        QByteArray requests;
+        char chunk[64];
+        ssize_t got = 0;
+        while (requests.size() < 24 && (got = ::recv(client, chunk, sizeof chunk, 0)) > 0)
+            requests.append(chunk, got);
+        const auto wordAt = [&](qsizetype at) {
+            quint32 value = 0;
+            std::memcpy(&value, requests.constData() + at, 4);
+            return value;
+        };
+        // wl_display's get_registry, then its sync.
+        if (requests.size() == 24 && wordAt(0) == 1 && wordAt(4) == (12u << 16 | 1) && wordAt(12) == 1
+            && wordAt(16) == (12u << 16 | 0))
+            for (const QByteArray& piece : script(wordAt(8), wordAt(20)))
+                ::send(client, piece.constData(), static_cast<std::size_t>(piece.size()), MSG_NOSIGNAL);
+        // Said all it had to say; the client's end is the one to wait for.
+        ::shutdown(client, SHUT_WR);
+        while (::recv(client, chunk, sizeof chunk, 0) > 0) {
+        }
+        ::close(client);
+    }
+
+    int listening_ = -1;
+    std::thread serving_;
+};
+
+TEST(WindowSystemChoice, TheCompositorsInterfacesAreReadFromItsRegistry)
+{
+    using C = ScriptedCompositor;
+    struct Case {
+        const char* what;
+        C::Script script;
+        std::optional<QByteArrayList> interfaces;
+    };
+    const Case cases[] = {
+        {"two interfaces, then the round trip's end",
+         [](quint32 r, quint32 c) {
+             return QList<QByteArray>{C::global(r, 1, "wl_compositor") + C::global(r, 2, "gtk_shell1") + C::done(c)};
+         },
+         QByteArrayList{"wl_compositor", "gtk_shell1"}},
+        // A message split between two writes, one cut inside its header.
+        {"messages cut across writes",
+         [](quint32 r, quint32 c) {
+             const QByteArray all = C::global(r, 1, "xdg_wm_base") + C::global(r, 2, "wl_seat") + C::done(c);
+             return QList<QByteArray>{all.left(30), all.mid(30, 3), all.mid(33)};
+         },
+         QByteArrayList{"xdg_wm_base", "wl_seat"}},
+        // The interface's length a multiple of four, with its zero alone.
+        {"names of every length",
+         [](quint32 r, quint32 c) {
+             return QList<QByteArray>{C::global(r, 1, "abc") + C::global(r, 2, "abcd") + C::done(c)};
+         },
+         QByteArrayList{"abc", "abcd"}},
+        {"no interface at all", [](quint32, quint32 c) { return QList<QByteArray>{C::done(c)}; }, QByteArrayList{}},
+        {"hung up before the round trip ended",
+         [](quint32 r, quint32) { return QList<QByteArray>{C::global(r, 1, "wl_compositor")}; }, std::nullopt},
+        {"an error instead",
+         [](quint32, quint32) { return QList<QByteArray>{C::message(1, 0, C::word(1) + C::word(0) + C::word(0))}; },
+         std::nullopt},
+        {"a size shorter than the header",
+         [](quint32 r, quint32 c) { return QList<QByteArray>{C::word(r) + C::word(4u << 16) + C::done(c)}; },
+         std::nullopt},
+        {"a length beyond the message",
+         [](quint32 r, quint32 c) {
+             return QList<QByteArray>{C::message(r, 0, C::word(1) + C::word(200) + QByteArray(8, 'x')) + C::done(c)};
+         },
+         std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir runtime;
+        ASSERT_TRUE(runtime.isValid());
+        ScopedEnvironment environment;
+        environment.set("XDG_RUNTIME_DIR", runtime.path().toUtf8());
+        environment.set("WAYLAND_DISPLAY", "wayland-5");
+        std::optional<QByteArrayList> read;
+        {
+            const ScriptedCompositor compositor(runtime.filePath(QStringLiteral("wayland-5")), c.script);
+            ASSERT_TRUE(compositor.listening());
+            read = WaylandCompositorInterfaces();
+        }
+        EXPECT_EQ(read, c.interfaces);
     }
 }
 

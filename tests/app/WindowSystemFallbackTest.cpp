@@ -9,6 +9,8 @@
 #include "support/NestedScreen.h"
 #include "support/RealClock.h"
 
+#include <QDir>
+#include <QFile>
 #include <QRegularExpression>
 
 namespace vexlo {
@@ -79,13 +81,30 @@ protected:
     }
 };
 
-TEST_F(WindowSystemFallback, AnXServerThatRefusesLeavesTheWaylandCompositorAtHand)
+// An X server that refuses the user, and weston nested in the test's screen:
+// the clock shows on weston.
+class RefusedXServerBesideWeston : public WindowSystemFallback, public ::testing::WithParamInterface<bool> {
+protected:
+    // Whether the session names weston's socket (WAYLAND_DISPLAY), or weston
+    // only listens where the Wayland library looks by default, as an X
+    // session's neighbour would: then X11 would come first, were the server
+    // not refusing.
+    bool named() const { return GetParam(); }
+};
+
+TEST_P(RefusedXServerBesideWeston, AnXServerThatRefusesLeavesTheWaylandCompositorAtHand)
 {
     ASSERT_TRUE(refusing.start()) << "Xvfb did not start";
     ASSERT_TRUE(weston.start(true)) << "weston did not start";
     extraEnvironment.insert(QStringLiteral("DISPLAY"), refusing.display());
     extraEnvironment.insert(QStringLiteral("XDG_RUNTIME_DIR"), weston.runtimeFolder());
-    extraEnvironment.insert(QStringLiteral("WAYLAND_DISPLAY"), Weston::socket());
+    if (named()) {
+        extraEnvironment.insert(QStringLiteral("WAYLAND_DISPLAY"), Weston::socket());
+    } else {
+        removedEnvironment << QStringLiteral("WAYLAND_DISPLAY") << QStringLiteral("WAYLAND_SOCKET");
+        ASSERT_TRUE(QFile::link(QDir(weston.runtimeFolder()).filePath(Weston::socket()),
+                                QDir(weston.runtimeFolder()).filePath(QStringLiteral("wayland-0"))));
+    }
 
     // weston's desktop, drawn, before the clock comes.
     xdotool({"mousemove", "1500", "1000"});
@@ -111,6 +130,11 @@ TEST_F(WindowSystemFallback, AnXServerThatRefusesLeavesTheWaylandCompositorAtHan
         << "the clock did not appear on weston: " << shown;
     EXPECT_EQ(clock.state(), QProcess::Running) << "the program ended with status " << clock.exitCode();
 }
+
+INSTANTIATE_TEST_SUITE_P(WindowSystemFallback, RefusedXServerBesideWeston, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return info.param ? "named" : "atTheDefaultPlace";
+                         });
 
 TEST_F(WindowSystemFallback, WithNoDisplayServerTheProgramSaysSoOnOneLineAndEndsWithStatusOne)
 {

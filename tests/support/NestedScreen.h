@@ -54,6 +54,13 @@ inline void movePointer(const QPoint& to)
     xdotool({"mousemove", QString::number(to.x()), QString::number(to.y())});
 }
 
+// Takes the pointer off the nested window, whose pointer the compositor
+// draws over its desktop.
+inline void leaveNestedScreen()
+{
+    movePointer(NestedArea.bottomRight() + QPoint(200, 200));
+}
+
 // Brings the pointer into the nested window from outside it. weston's X11
 // backend moves its own pointer by the difference between one motion and the
 // last, and learns the absolute place only when the pointer enters its
@@ -63,7 +70,7 @@ inline void movePointer(const QPoint& to)
 // the two back together.
 inline void enterNestedScreen(const QPoint& at)
 {
-    movePointer(NestedArea.bottomRight() + QPoint(200, 200));
+    leaveNestedScreen();
     movePointer(at);
 }
 

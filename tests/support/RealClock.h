@@ -31,7 +31,16 @@
 
 namespace vexlo::testing {
 
-inline QString xdotool(const QStringList& arguments, int timeoutMs = 20000)
+// What one run of xdotool printed and how it ended; a run past its time is
+// killed and counts as failed.
+struct XdotoolRun {
+    QString output;
+    bool failed = true;
+    // xdotool ended on an error it reported (an X error, say).
+    bool reportedError = false;
+};
+
+inline XdotoolRun runXdotool(const QStringList& arguments, int timeoutMs = 20000)
 {
     QProcess p;
     p.start(QStringLiteral("xdotool"), arguments);
@@ -40,7 +49,16 @@ inline QString xdotool(const QStringList& arguments, int timeoutMs = 20000)
         p.waitForFinished();
         return {};
     }
-    return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
+    XdotoolRun run;
+    run.output = QString::fromUtf8(p.readAllStandardOutput()).trimmed();
+    run.failed = p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0;
+    run.reportedError = run.failed && !p.readAllStandardError().trimmed().isEmpty();
+    return run;
+}
+
+inline QString xdotool(const QStringList& arguments, int timeoutMs = 20000)
+{
+    return runXdotool(arguments, timeoutMs).output;
 }
 
 // Ids of the program's mapped windows.
@@ -49,17 +67,9 @@ inline QString xdotool(const QStringList& arguments, int timeoutMs = 20000)
 inline QStringList visibleWindows(qint64 pid)
 {
     for (int attempt = 0;; ++attempt) {
-        QProcess p;
-        p.start(QStringLiteral("xdotool"), {"search", "--onlyvisible", "--pid", QString::number(pid)});
-        if (!p.waitForFinished(5000)) {
-            p.kill();
-            p.waitForFinished();
-            return {};
-        }
-        const QString out = QString::fromUtf8(p.readAllStandardOutput()).trimmed();
-        const bool interrupted = p.exitCode() != 0 && !p.readAllStandardError().trimmed().isEmpty();
-        if (!interrupted || attempt == 4)
-            return out.isEmpty() ? QStringList() : out.split(QLatin1Char('\n'));
+        const XdotoolRun run = runXdotool({"search", "--onlyvisible", "--pid", QString::number(pid)}, 5000);
+        if (!run.reportedError || attempt == 4)
+            return run.output.isEmpty() ? QStringList() : run.output.split(QLatin1Char('\n'));
     }
 }
 

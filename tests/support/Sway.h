@@ -25,8 +25,9 @@ public:
     static bool installed() { return !QStandardPaths::findExecutable(QStringLiteral("sway")).isEmpty(); }
 
     // Answers once sway runs its first command, which tells the Wayland and
-    // X displays it serves.
-    bool start()
+    // X displays it serves. At a scale above 1 its output is that many times
+    // fewer points across, each drawn with as many pixels.
+    bool start(int scale = 1)
     {
         if (!runtime_.isValid())
             return false;
@@ -37,10 +38,11 @@ public:
             return false;
         // A plain backdrop the journeys compare against, XWayland started at
         // once rather than for the first X client.
-        file.write(QStringLiteral("output * resolution 1024x768 position 0,0 bg #406080 solid_color\n"
+        file.write(QStringLiteral("output * resolution 1024x768 position 0,0 scale %2 bg #406080 solid_color\n"
                                   "xwayland force\n"
                                   "exec sh -c 'echo \"$WAYLAND_DISPLAY $DISPLAY\" > %1.part && mv %1.part %1'\n")
                        .arg(displaysFile())
+                       .arg(scale)
                        .toUtf8());
         file.close();
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
