@@ -178,16 +178,7 @@ protected:
         launchClock();
         if (HasFatalFailure())
             return {};
-        QRect shown, last;
-        EXPECT_TRUE(waitUntil(
-            [&] {
-                last = shown;
-                shown = changedArea(backdrop(), ParkedPointer);
-                return shown.width() >= 150 && shown.height() >= 150 && shown == last;
-            },
-            20000, 250))
-            << "the clock did not appear: " << shown;
-        return shown;
+        return waitForDrawnClock(backdrop(), ParkedPointer, 150);
     }
 
     // The clock's windows on the session's X display.

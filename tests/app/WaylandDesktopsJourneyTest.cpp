@@ -138,16 +138,7 @@ protected:
         launchClock();
         if (HasFatalFailure())
             return {};
-        QRect shown, last;
-        EXPECT_TRUE(waitUntil(
-            [&] {
-                last = shown;
-                shown = changedArea(*backdrop, ParkedPointer);
-                return shown.width() >= side() * 3 / 4 && shown.height() >= side() * 3 / 4 && shown == last;
-            },
-            20000, 250))
-            << "the clock did not appear: " << shown;
-        return shown;
+        return waitForDrawnClock(*backdrop, ParkedPointer, side() * 3 / 4);
     }
 
     // The share of the clock's own look the disc shows: 1 whole, 0 gone.

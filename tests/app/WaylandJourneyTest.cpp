@@ -136,18 +136,7 @@ protected:
         launchClock();
         if (HasFatalFailure())
             return {};
-        // Drawn whole: at least the disc's size, and the same twice in a row
-        // (only the hands move inside it).
-        QRect shown, last;
-        EXPECT_TRUE(waitUntil(
-            [&] {
-                last = shown;
-                shown = changedArea(desktop);
-                return shown.width() >= 150 && shown.height() >= 150 && shown == last;
-            },
-            20000, 250))
-            << "the clock did not appear: " << shown;
-        return shown;
+        return waitForDrawnClock(desktop, {}, 150);
     }
 };
 

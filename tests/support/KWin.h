@@ -13,6 +13,7 @@
 // namespace of the test's own that capability is left aside. The user is
 // mapped there, as for sway, so that XWayland may run xkbcomp.
 
+#include "support/NestedSessionRuntime.h"
 #include "support/Polling.h"
 #include "support/StopProcess.h"
 
@@ -32,9 +33,8 @@ public:
     // the Wayland and X displays it serves.
     bool start()
     {
-        if (!runtime_.isValid())
+        if (!runtime_.valid())
             return false;
-        QFile::setPermissions(runtime_.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         const QString outerDisplay = env.value(QStringLiteral("DISPLAY"));
         env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime_.path());
@@ -48,17 +48,16 @@ public:
         inGroupOfItsOwn(kwin_);
         kwin_.setProcessChannelMode(QProcess::MergedChannels);
         kwin_.setStandardOutputFile(runtime_.filePath(QStringLiteral("kwin.log")));
-        const QString tell =
-            QStringLiteral("sh -c 'echo \"$WAYLAND_DISPLAY $DISPLAY\" > %1.part && mv %1.part %1'").arg(displaysFile());
-        kwin_.start(QStringLiteral("unshare"), {"--user", "--map-user=1000", "--map-group=1000", "dbus-run-session",
-                                                "--", "kwin_wayland", "--x11-display", outerDisplay, "--width", "1024",
-                                                "--height", "768", "--socket", socket(), "--xwayland", tell});
+        kwin_.start(QStringLiteral("unshare"),
+                    {"--user", "--map-user=1000", "--map-group=1000", "dbus-run-session", "--", "kwin_wayland",
+                     "--x11-display", outerDisplay, "--width", "1024", "--height", "768", "--socket", socket(),
+                     "--xwayland", runtime_.tellDisplaysCommand()});
         return kwin_.waitForStarted(20000) && waitUntil([&] { return !xDisplay().isEmpty(); }, 30000);
     }
 
     QString runtimeFolder() const { return runtime_.path(); }
     static QString socket() { return QStringLiteral("wayland-vexlo-kwin"); }
-    QString xDisplay() const { return displays().section(QLatin1Char(' '), 1, 1); }
+    QString xDisplay() const { return runtime_.xDisplay(); }
     // What a client of this session is given.
     QProcessEnvironment clientEnvironment() const
     {
@@ -72,14 +71,7 @@ public:
     ~KWin() { stopProcess(kwin_); }
 
 private:
-    QString displaysFile() const { return runtime_.filePath(QStringLiteral("displays")); }
-    QString displays() const
-    {
-        QFile f(displaysFile());
-        return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()).trimmed() : QString();
-    }
-
-    QTemporaryDir runtime_;
+    NestedSessionRuntime runtime_;
     QProcess kwin_;
 };
 

@@ -32,6 +32,23 @@ inline QRect changedArea(const QImage& before, const QRegion& left = {})
     return changed;
 }
 
+// Where a clock just started shows on the nested desktop once drawn whole:
+// at least the side given across, and the same twice in a row (only the
+// hands move inside it). Fails the test when it does not appear in time.
+inline QRect waitForDrawnClock(const QImage& backdrop, const QRegion& left, int side)
+{
+    QRect shown, last;
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            last = shown;
+            shown = changedArea(backdrop, left);
+            return shown.width() >= side && shown.height() >= side && shown == last;
+        },
+        20000, 250))
+        << "the clock did not appear: " << shown;
+    return shown;
+}
+
 // How far the disc's pixels stand from the desktop behind them, summed over
 // all channels.
 inline long long distanceFromDesktop(const QImage& desktop, const QRect& clock)

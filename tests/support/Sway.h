@@ -10,6 +10,7 @@
 // its uid again before running it, which fails), and its XWayland then ends
 // at once for want of a keymap.
 
+#include "support/NestedSessionRuntime.h"
 #include "support/Polling.h"
 #include "support/StopProcess.h"
 
@@ -29,9 +30,8 @@ public:
     // fewer points across, each drawn with as many pixels.
     bool start(int scale = 1)
     {
-        if (!runtime_.isValid())
+        if (!runtime_.valid())
             return false;
-        QFile::setPermissions(runtime_.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         const QString config = runtime_.filePath(QStringLiteral("config"));
         QFile file(config);
         if (!file.open(QIODevice::WriteOnly))
@@ -40,8 +40,8 @@ public:
         // once rather than for the first X client.
         file.write(QStringLiteral("output * resolution 1024x768 position 0,0 scale %2 bg #406080 solid_color\n"
                                   "xwayland force\n"
-                                  "exec sh -c 'echo \"$WAYLAND_DISPLAY $DISPLAY\" > %1.part && mv %1.part %1'\n")
-                       .arg(displaysFile())
+                                  "exec %1\n")
+                       .arg(runtime_.tellDisplaysCommand())
                        .arg(scale)
                        .toUtf8());
         file.close();
@@ -60,8 +60,8 @@ public:
     }
 
     QString runtimeFolder() const { return runtime_.path(); }
-    QString socket() const { return displays().section(QLatin1Char(' '), 0, 0); }
-    QString xDisplay() const { return displays().section(QLatin1Char(' '), 1, 1); }
+    QString socket() const { return runtime_.waylandDisplay(); }
+    QString xDisplay() const { return runtime_.xDisplay(); }
     bool running() const { return sway_.state() == QProcess::Running; }
     // sway says so when its XWayland ended before serving anyone.
     bool xWaylandFailed() const
@@ -72,14 +72,7 @@ public:
     ~Sway() { stopProcess(sway_); }
 
 private:
-    QString displaysFile() const { return runtime_.filePath(QStringLiteral("displays")); }
-    QString displays() const
-    {
-        QFile f(displaysFile());
-        return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()).trimmed() : QString();
-    }
-
-    QTemporaryDir runtime_;
+    NestedSessionRuntime runtime_;
     QProcess sway_;
 };
 
