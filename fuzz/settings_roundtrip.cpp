@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 
 // Load, save, load: whatever the file held, the settings read back as they
-// were, and a second save changes nothing.
+// were, and a second save changes nothing; or the save is refused and the
+// file keeps every byte.
 
 #include "state/ClockSettings.h"
 #include "FuzzFolder.h"
@@ -27,7 +28,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QString path = vexlo::fuzz::writeInput(QStringLiteral("VEXLO.INI"), data, size);
     const ClockSettingsRecord first = LoadClockSettings(path);
     IniFile file(path);
-    WriteClockSettings(first, file);
+    const QByteArray original = content(path);
+    try {
+        WriteClockSettings(first, file);
+    } catch (const IniRefusal&) {
+        // A file in a form the program cannot read back is refused, and it
+        // must then be left exactly as it was.
+        if (content(path) != original)
+            std::abort();
+        return 0;
+    }
     if (file.passes() != 1 || file.rewrites() != 1)
         std::abort();
     const QByteArray saved = content(path);
