@@ -11,6 +11,7 @@
 #include "app/Skin.h"
 #include "app/TForm1.h"
 #include "platform/desktop/WindowSystemChoice.h"
+#include "render/FacePainter.h"
 #include "platform/widgets/ErrorReportingApplication.h"
 #include "platform/widgets/MessageBoxes.h"
 
@@ -46,7 +47,7 @@ int main(int argc, char** argv)
 
     // The face needs the numerals' family, and the one its canvas starts
     // with; any other window brings every font back before it measures a text.
-    vexlo::LimitFontsTo({QStringLiteral("Times New Roman"), QStringLiteral("MS Sans Serif")});
+    vexlo::LimitFontsTo(vexlo::FaceFontFamilies());
     const vexlo::AllFontsForOtherWindows allFonts(vexlo::TForm1::staticMetaObject);
     const vexlo::ClockWindows windows = vexlo::CreateClockWindows(programDirectory);
     vexlo::TForm1* clock = windows.form1.get();

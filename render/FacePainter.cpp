@@ -111,6 +111,11 @@ void paintGraduations(Canvas& c, const ClockState& state)
 
 } // namespace
 
+QStringList FaceFontFamilies()
+{
+    return {NumeralFace, Canvas::InitialFontFace()};
+}
+
 int NumeralFontPoints(int size)
 {
     return size / 11;

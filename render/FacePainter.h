@@ -6,6 +6,7 @@
 #include <QLocale>
 #include <QPoint>
 #include <QString>
+#include <QStringList>
 
 namespace vexlo {
 
@@ -15,6 +16,10 @@ struct DialGeometryValues;
 // " " + short day name + " " + day of the month + " ", cut to 20 characters,
 // with the day name's first letter made a capital when it is a to z.
 QString FaceDateText(const QDate& date, const QLocale& locale);
+
+// The font families the face is drawn in: the numerals' and date's, and the
+// one a canvas starts with.
+QStringList FaceFontFamilies();
 
 // Font sizes in points of the numerals and of the date for a diameter.
 int NumeralFontPoints(int size);

@@ -55,6 +55,9 @@ public:
 
     explicit Canvas(QImage& target);
 
+    // The font family text is drawn in until SetFont names another.
+    static QString InitialFontFace() { return QStringLiteral("MS Sans Serif"); }
+
     QImage& image() { return target_; }
     const QImage& image() const { return target_; }
 
@@ -169,7 +172,7 @@ private:
     Colour brushColour_ = 0xFFFFFF;
     bool brushClear_ = false;
     const QFont& font() const;
-    QString fontFace_ = QStringLiteral("MS Sans Serif");
+    QString fontFace_ = InitialFontFace();
     int fontPoints_ = 8;
     mutable std::optional<QFont> font_;
     bool smoothText_ = false;

@@ -4,6 +4,7 @@
 
 #include "app/StartupFonts.h"
 #include "app/TForm1.h"
+#include "render/FacePainter.h"
 #include "support/ClockFixture.h"
 
 #include <QFontDatabase>
@@ -20,7 +21,7 @@ namespace {
 TEST(StartupFonts, TheFaceIsDrawnAlikeWithItsFewFontsAndEveryFontComesBackForAnotherWindow)
 {
     ASSERT_FALSE(FontsLimited());
-    ASSERT_TRUE(LimitFontsTo({QStringLiteral("Times New Roman"), QStringLiteral("MS Sans Serif")}));
+    ASSERT_TRUE(LimitFontsTo(FaceFontFamilies()));
     ASSERT_TRUE(FontsLimited());
     const qsizetype fewFamilies = QFontDatabase::families().size();
 
