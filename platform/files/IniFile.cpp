@@ -170,9 +170,16 @@ QByteArray toUtf16(const QByteArray& bytes, bool bigEndian)
 // in a line of text is nothing of the kind, and is kept like any byte not
 // understood. The first line (the first two, when the first is a lone line
 // break or one character) is never one a save rewrites, so a file reads
-// alike before and after every save.
+// alike before and after every save. A file with no line break at all is
+// read with the one its first save ends its line with: a lone byte would
+// otherwise be judged alone now and beside that line break afterwards.
 bool looksWiderThanBytes(QByteArrayView content)
 {
+    QByteArray ended;
+    if (!content.contains('\n')) {
+        ended = content.toByteArray() + '\n';
+        content = ended;
+    }
     const qsizetype lineEnd = content.indexOf('\n', std::min<qsizetype>(2, content.size()));
     const QByteArrayView firstLine = lineEnd < 0 ? content : content.first(lineEnd);
     const qsizetype pairs = firstLine.size() / 2;

@@ -261,6 +261,7 @@ TEST_F(IniFileTest, FilesInAnEncodingNotReadAreRefusedAndKept)
         bytes("[\0\0\0Q\0\0\0\n\0\0\0"),               // UTF-32 without its mark
         bytes("\xFF\xFE[\0Q\0U"),                      // cut in the middle of a unit
         bytes("\xFF\xFE[\0\x00\xD8]\0"),               // half a surrogate pair
+        bytes("\0"), // a lone zero byte: beside the line break a save adds, a wide unit
     };
     for (const QByteArray& before : cases) {
         SCOPED_TRACE(before.toHex().toStdString());
