@@ -3,11 +3,14 @@
 #include "platform/desktop/WindowSystemChoice.h"
 
 #include <QElapsedTimer>
+#include <QScopeGuard>
 #include <QtGlobal>
 
 #include <xcb/xcb.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <poll.h>
@@ -30,10 +33,12 @@ WindowSystemChoice ChooseWindowSystem(const QByteArray& qpaPlatform, bool xAnswe
     return {{}, true};
 }
 
-WaylandCompositor KindOfCompositor(const QByteArrayList& interfaces)
+WaylandCompositor KindOfCompositor(const WaylandAnnouncement& announced, bool xClientsScaleThemselves)
 {
+    if (announced.outputScale > 1 && !xClientsScaleThemselves)
+        return WaylandCompositor::Other;
     // Interfaces only mutter and KWin announce to every client.
-    for (const QByteArray& interface : interfaces)
+    for (const QByteArray& interface : announced.interfaces)
         if (interface == "gtk_shell1" || interface.startsWith("org_kde_plasma_"))
             return WaylandCompositor::CarriesXWindows;
     return WaylandCompositor::Other;
@@ -122,11 +127,95 @@ bool WaylandCompositorAnswers()
     return true;
 }
 
-std::optional<QByteArrayList> WaylandCompositorInterfaces()
+namespace {
+
+// Whole messages from the compositor, until a deadline common to all.
+class WireReader {
+public:
+    WireReader(int socket, int deadlineMs) : socket_(socket), deadlineMs_(deadlineMs) { clock_.start(); }
+
+    // The next message, none once the compositor hung up, broke the format
+    // or let the deadline pass.
+    std::optional<QByteArray> next()
+    {
+        for (;;) {
+            if (received_.size() >= 8) {
+                const quint32 size = WordAt(received_, 4) >> 16;
+                if (size < 8 || size % 4 != 0)
+                    return std::nullopt;
+                if (static_cast<quint32>(received_.size()) >= size) {
+                    QByteArray message = received_.left(size);
+                    received_.remove(0, size);
+                    return message;
+                }
+            }
+            const qint64 left = deadlineMs_ - clock_.elapsed();
+            pollfd wait{socket_, POLLIN, 0};
+            if (left <= 0 || ::poll(&wait, 1, static_cast<int>(left)) <= 0)
+                return std::nullopt;
+            char chunk[4096];
+            const ssize_t got = ::recv(socket_, chunk, sizeof chunk, 0);
+            if (got <= 0)
+                return std::nullopt;
+            received_.append(chunk, got);
+        }
+    }
+
+private:
+    int socket_;
+    int deadlineMs_;
+    QElapsedTimer clock_;
+    QByteArray received_;
+};
+
+quint32 ObjectOf(const QByteArray& message)
+{
+    return WordAt(message, 0);
+}
+
+quint32 OpcodeOf(const QByteArray& message)
+{
+    return WordAt(message, 4) & 0xFFFF;
+}
+
+// Hands each message to `seen` until the callback given says the round trip
+// ended; false if it never does or the compositor took a request for an
+// error (or `seen` found a message broken).
+template <typename Seen>
+bool ReadRoundTrip(WireReader& reader, quint32 callback, Seen seen)
+{
+    while (const std::optional<QByteArray> message = reader.next()) {
+        if (ObjectOf(*message) == callback && OpcodeOf(*message) == 0)
+            return true;
+        if (ObjectOf(*message) == DisplayObject && OpcodeOf(*message) == 0)
+            return false;
+        if (!seen(*message))
+            return false;
+    }
+    return false;
+}
+
+void AppendString(QByteArray& to, const QByteArray& text)
+{
+    AppendWord(to, static_cast<quint32>(text.size() + 1));
+    to.append(text);
+    to.append(QByteArray(4 - text.size() % 4, '\0'));
+}
+
+bool SendAll(int socket, const QByteArray& requests)
+{
+    return ::send(socket, requests.constData(), static_cast<std::size_t>(requests.size()), MSG_NOSIGNAL)
+           == requests.size();
+}
+
+} // namespace
+
+std::optional<WaylandAnnouncement> WaylandCompositorAnnouncement()
 {
     const int socket = ConnectToCompositor();
     if (socket < 0)
         return std::nullopt;
+    const auto closing = qScopeGuard([socket] { ::close(socket); });
     // The registry, then a round trip: the compositor announces every
     // interface before it answers the second request.
     QByteArray requests;
@@ -136,63 +225,98 @@ std::optional<QByteArrayList> WaylandCompositorInterfaces()
     AppendWord(requests, DisplayObject);
     AppendWord(requests, 12u << 16 | 0u); // sync
     AppendWord(requests, CallbackObject);
-    if (::send(socket, requests.constData(), static_cast<std::size_t>(requests.size()), MSG_NOSIGNAL)
-        != requests.size()) {
-        ::close(socket);
+    if (!SendAll(socket, requests))
         return std::nullopt;
+    WireReader reader(socket, 3000);
+    WaylandAnnouncement announced;
+    QList<quint32> outputs; // their names in the registry
+    const bool announcedAll = ReadRoundTrip(reader, CallbackObject, [&](const QByteArray& message) {
+        if (ObjectOf(message) != RegistryObject || OpcodeOf(message) != 0)
+            return true;
+        // global: its name, its interface as a counted string with its
+        // zero, its version.
+        if (message.size() < 16)
+            return false;
+        const quint32 length = WordAt(message, 12);
+        const qsizetype versionAt = 16 + ((length + 3) & ~3u);
+        if (length == 0 || versionAt + 4 > message.size())
+            return false;
+        const QByteArray interface = message.mid(16, length - 1);
+        // The scale came with the output's second version.
+        if (interface == "wl_output" && WordAt(message, versionAt) >= 2)
+            outputs.append(WordAt(message, 8));
+        announced.interfaces.append(interface);
+        return true;
+    });
+    if (!announcedAll)
+        return std::nullopt;
+    if (outputs.isEmpty())
+        return announced;
+
+    // Each output bound, then a round trip: an output tells its scale as it
+    // is bound.
+    requests.clear();
+    const quint32 firstOutput = CallbackObject + 1;
+    for (qsizetype i = 0; i < outputs.size(); ++i) {
+        QByteArray arguments;
+        AppendWord(arguments, outputs[i]);
+        AppendString(arguments, QByteArrayLiteral("wl_output"));
+        AppendWord(arguments, 2);
+        AppendWord(arguments, firstOutput + static_cast<quint32>(i));
+        AppendWord(requests, RegistryObject);
+        AppendWord(requests, static_cast<quint32>(8 + arguments.size()) << 16 | 0u); // bind
+        requests.append(arguments);
     }
-    QByteArrayList interfaces;
-    QByteArray received;
-    bool done = false;
-    bool broken = false;
-    constexpr int deadlineMs = 3000;
-    QElapsedTimer clock;
-    clock.start();
-    while (!done && !broken) {
-        const qint64 left = deadlineMs - clock.elapsed();
-        pollfd wait{socket, POLLIN, 0};
-        if (left <= 0 || ::poll(&wait, 1, static_cast<int>(left)) <= 0)
-            break;
-        char chunk[4096];
-        const ssize_t got = ::recv(socket, chunk, sizeof chunk, 0);
-        if (got <= 0)
-            break;
-        received.append(chunk, got);
-        while (received.size() >= 8) {
-            const quint32 object = WordAt(received, 0);
-            const quint32 size = WordAt(received, 4) >> 16;
-            const quint32 opcode = WordAt(received, 4) & 0xFFFF;
-            if (size < 8 || size % 4 != 0) {
-                broken = true;
-                break;
-            }
-            if (static_cast<quint32>(received.size()) < size)
-                break;
-            const QByteArray message = received.left(size);
-            received.remove(0, size);
-            if (object == RegistryObject && opcode == 0 && size >= 16) {
-                // global: its name, its interface as a counted string with
-                // its zero, its version.
-                const quint32 length = WordAt(message, 12);
-                if (length == 0 || 16 + ((length + 3) & ~3u) > size) {
-                    broken = true;
-                    break;
-                }
-                interfaces.append(message.mid(16, length - 1));
-            } else if (object == CallbackObject && opcode == 0) {
-                done = true;
-                break;
-            } else if (object == DisplayObject && opcode == 0) {
-                // The compositor took the requests for an error.
-                broken = true;
-                break;
-            }
+    const quint32 scalesTold = firstOutput + static_cast<quint32>(outputs.size());
+    AppendWord(requests, DisplayObject);
+    AppendWord(requests, 12u << 16 | 0u); // sync
+    AppendWord(requests, scalesTold);
+    // A compositor that fails here still said what it is: the scale stays 1.
+    if (!SendAll(socket, requests))
+        return announced;
+    int scale = 1;
+    const bool told = ReadRoundTrip(reader, scalesTold, [&](const QByteArray& message) {
+        const quint32 object = ObjectOf(message);
+        if (object >= firstOutput && object < scalesTold && OpcodeOf(message) == 3 && message.size() >= 12)
+            scale = std::max(scale, static_cast<int>(WordAt(message, 8)));
+        return true;
+    });
+    if (told)
+        announced.outputScale = scale;
+    return announced;
+}
+
+bool XClientsScaleThemselves()
+{
+    if (qEnvironmentVariableIsEmpty("DISPLAY"))
+        return false;
+    xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
+    const auto disconnecting = qScopeGuard([connection] { xcb_disconnect(connection); });
+    if (xcb_connection_has_error(connection) != 0)
+        return false;
+    const xcb_setup_t* setup = xcb_get_setup(connection);
+    const xcb_screen_iterator_t screens = xcb_setup_roots_iterator(setup);
+    if (screens.rem == 0)
+        return false;
+    // The resources every client reads, as xrdb keeps them on the first
+    // screen's root window.
+    const xcb_get_property_cookie_t asked =
+        xcb_get_property(connection, 0, screens.data->root, XCB_ATOM_RESOURCE_MANAGER, XCB_ATOM_STRING, 0, 16384);
+    xcb_get_property_reply_t* reply = xcb_get_property_reply(connection, asked, nullptr);
+    const auto freeing = qScopeGuard([reply] { std::free(reply); });
+    if (!reply)
+        return false;
+    const QByteArray resources(static_cast<const char*>(xcb_get_property_value(reply)),
+                               xcb_get_property_value_length(reply));
+    for (const QByteArray& line : resources.split('\n')) {
+        const qsizetype colon = line.indexOf(':');
+        if (colon > 0 && line.first(colon).trimmed() == "Xft.dpi") {
+            bool number = false;
+            const double dpi = line.mid(colon + 1).trimmed().toDouble(&number);
+            return number && dpi > 96.0;
         }
     }
-    ::close(socket);
-    if (!done)
-        return std::nullopt;
-    return interfaces;
+    return false;
 }
 
 const char* NoGraphicalSessionMessage()
@@ -210,12 +334,14 @@ WaylandCompositor CompositorAtHand()
         return WaylandCompositor::Other;
     if (qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
         return WaylandCompositorAnswers() ? WaylandCompositor::Unnamed : WaylandCompositor::None;
-    const std::optional<QByteArrayList> interfaces = WaylandCompositorInterfaces();
+    const std::optional<WaylandAnnouncement> announced = WaylandCompositorAnnouncement();
     // One that takes the connection but says nothing is still there to fall
     // back on, though not to be trusted first.
-    if (!interfaces)
+    if (!announced)
         return WaylandCompositorAnswers() ? WaylandCompositor::Unnamed : WaylandCompositor::None;
-    return KindOfCompositor(*interfaces);
+    // Asked only where the answer matters.
+    const bool xScales = announced->outputScale > 1 && XClientsScaleThemselves();
+    return KindOfCompositor(*announced, xScales);
 }
 
 } // namespace

@@ -20,12 +20,16 @@ enum class WaylandCompositor {
     Unnamed,
     // GNOME's or KDE's: their X window manager honours the place and the
     // window opacity an X window gives itself, and through it the clock
-    // starts at the lower right of the work area.
+    // starts at the lower right of the work area; at a scale above 1 only
+    // where X clients are told to draw at that scale themselves (Xft.dpi),
+    // since XWayland otherwise enlarges the face pixel by pixel.
     CarriesXWindows,
-    // Any other (weston, sway and the wlroots desktops): their X window
-    // manager ignores both, and weston's draws a square shadow around the
-    // round window; natively the compositor moves the clock, shows the fade
-    // painted into its alpha, draws nothing around it and scales it sharp.
+    // Any other (weston, sway and the wlroots desktops), and GNOME or KDE
+    // where XWayland would enlarge the face: their X window manager ignores
+    // the place and the opacity, and weston's draws a square shadow around
+    // the round window; natively the compositor moves the clock, shows the
+    // fade painted into its alpha, draws nothing around it and scales it
+    // sharp.
     Other,
 };
 
@@ -45,17 +49,31 @@ struct WindowSystemChoice {
 // the other always next, so a refusing server leaves the other one.
 WindowSystemChoice ChooseWindowSystem(const QByteArray& qpaPlatform, bool xAnswers, WaylandCompositor compositor);
 
-// Tells a compositor by the interfaces it announces to its clients.
-WaylandCompositor KindOfCompositor(const QByteArrayList& interfaces);
+// What a compositor tells a new client of itself.
+struct WaylandAnnouncement {
+    // The interfaces it announces.
+    QByteArrayList interfaces;
+    // The largest scale among its outputs (wl_output), 1 with none.
+    int outputScale = 1;
+    bool operator==(const WaylandAnnouncement&) const = default;
+};
+
+// Tells a compositor by what it announces to its clients and by whether X
+// clients are told to draw at a scale of their own.
+WaylandCompositor KindOfCompositor(const WaylandAnnouncement& announced, bool xClientsScaleThemselves);
 
 // Whether the X server DISPLAY names accepts a connection from this user.
 bool XServerAnswers();
 // Whether a Wayland compositor listens where WAYLAND_DISPLAY (wayland-0 when
 // unset) leads, as the Wayland client library looks for it.
 bool WaylandCompositorAnswers();
-// The interfaces that compositor announces, none when it does not answer
-// within a few seconds; an empty list from one that answered with none.
-std::optional<QByteArrayList> WaylandCompositorInterfaces();
+// What that compositor announces, none when it does not answer within a few
+// seconds; an empty list of interfaces from one that answered with none.
+std::optional<WaylandAnnouncement> WaylandCompositorAnnouncement();
+// Whether the X server DISPLAY names tells its clients to draw above 96
+// dots per inch (the Xft.dpi resource), as a desktop that leaves X clients
+// to scale themselves on a scaled screen does.
+bool XClientsScaleThemselves();
 
 // The one line said when there is no graphical session.
 const char* NoGraphicalSessionMessage();

@@ -3,12 +3,14 @@
 // The clock on Wayland desktops whose X window manager (XWayland's) ignores
 // the place a window gives itself and the window opacity property: weston
 // and sway, each started nested in the test's screen with XWayland at hand,
-// and sway again with its output at scale 2. The program runs natively
-// there, though an X display is given to it too; the drag, the fade, the
-// edge, the sharpness and the place are measured on the screen, as a user
-// sees them.
+// and sway again with its output at scale 2; and KDE's KWin at scale 2,
+// where XWayland would enlarge a face drawn at scale 1 pixel by pixel. The
+// program runs natively there, though an X display is given to it too; the
+// drag, the fade, the edge, the sharpness and the place are measured on the
+// screen, as a user sees them.
 
 #include "support/DesktopServices.h"
+#include "support/KWin.h"
 #include "support/QtPrinters.h"
 #include "support/NestedScreen.h"
 #include "support/PixelDoubling.h"
@@ -59,6 +61,16 @@ struct NestedSwayAtScale2 : Sway {
     static constexpr bool centres = true;
     bool start() { return Sway::start(scale); }
     bool xWaylandGaveUp() const { return xWaylandFailed(); }
+};
+
+// Its XWayland is left to enlarge what X clients draw, as KDE does unless
+// told to let them scale themselves.
+struct NestedKWinAtScale2 : KWin {
+    static constexpr const char* name = "kwinAtScale2";
+    static constexpr int scale = 2;
+    static constexpr bool centres = true;
+    bool start() { return KWin::start(scale); }
+    bool xWaylandGaveUp() const { return false; }
 };
 
 // One compositor of a kind for its journeys, started once, with its
@@ -161,7 +173,7 @@ public:
     }
 };
 
-using Desktops = ::testing::Types<NestedWeston, NestedSway, NestedSwayAtScale2>;
+using Desktops = ::testing::Types<NestedWeston, NestedSway, NestedSwayAtScale2, NestedKWinAtScale2>;
 TYPED_TEST_SUITE(OnWaylandDesktop, Desktops, DesktopNames);
 
 // The windows of a program on the X display given, as xdotool finds them.
@@ -266,10 +278,13 @@ TYPED_TEST(OnWaylandDesktop, ALeftDragMovesTheClockWithThePointer)
     movePointer(Parking);
 
     const QPoint expected = shown.topLeft() + offset - QPoint(beforeTheGrab * across, 0);
+    // The compositor places windows in points: at scale 2 a point is two
+    // pixels, and each compositor rounds the pointer's half points its way.
     EXPECT_TRUE(waitUntil(
         [&] {
             moved = changedArea(*this->backdrop, ParkedPointer);
-            return moved.size() == shown.size() && (moved.topLeft() - expected).manhattanLength() <= 2;
+            return moved.size() == shown.size()
+                   && (moved.topLeft() - expected).manhattanLength() <= 2 * TypeParam::scale;
         },
         10000))
         << "from " << shown << " the clock went to " << moved << ", not to " << expected;

@@ -2,6 +2,7 @@
 
 #include "platform/desktop/WindowSystemChoice.h"
 
+#include <QHash>
 #include <QLocalServer>
 #include <QTemporaryDir>
 
@@ -9,15 +10,23 @@
 
 #include <QFile>
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <optional>
+#include <ostream>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <thread>
 #include <unistd.h>
 
 namespace vexlo {
+
+void PrintTo(const WaylandAnnouncement& announced, std::ostream* out)
+{
+    *out << '{' << announced.interfaces.join(' ').toStdString() << "} at scale " << announced.outputScale;
+}
+
 namespace {
 
 TEST(WindowSystemChoice, NativeWaylandFirstExceptWhereTheXWindowManagerCarriesTheClock)
@@ -58,35 +67,48 @@ TEST(WindowSystemChoice, NativeWaylandFirstExceptWhereTheXWindowManagerCarriesTh
     }
 }
 
-TEST(WindowSystemChoice, ACompositorIsToldByTheInterfacesItAnnounces)
+TEST(WindowSystemChoice, ACompositorIsToldByTheInterfacesItAnnouncesAndItsScale)
 {
     // Each as the compositor announced them here (a few of each).
+    const QByteArrayList mutter{"wl_compositor", "gtk_shell1", "xdg_wm_base", "zxdg_exporter_v1"};
+    const QByteArrayList kwin{"org_kde_kwin_appmenu_manager", "org_kde_plasma_shell", "zwlr_layer_shell_v1",
+                              "xdg_wm_base"};
     struct Case {
         const char* what;
         QByteArrayList interfaces;
+        int outputScale;
+        bool xClientsScaleThemselves;
         WaylandCompositor kind;
     };
     const Case cases[] = {
-        {"mutter",
-         {"wl_compositor", "gtk_shell1", "xdg_wm_base", "zxdg_exporter_v1"},
-         WaylandCompositor::CarriesXWindows},
-        {"KWin",
-         {"org_kde_kwin_appmenu_manager", "org_kde_plasma_shell", "zwlr_layer_shell_v1", "xdg_wm_base"},
-         WaylandCompositor::CarriesXWindows},
+        {"mutter", mutter, 1, false, WaylandCompositor::CarriesXWindows},
+        {"KWin", kwin, 1, false, WaylandCompositor::CarriesXWindows},
         {"weston",
          {"weston_desktop_shell", "wl_compositor", "xdg_wm_base", "zwp_text_input_manager_v1"},
+         1,
+         false,
          WaylandCompositor::Other},
         // KDE's decoration protocol alone is no sign of KWin: wlroots has it.
         {"sway",
          {"org_kde_kwin_server_decoration_manager", "zwlr_layer_shell_v1", "xdg_wm_base"},
+         1,
+         false,
          WaylandCompositor::Other},
-        {"a compositor announcing nothing", {}, WaylandCompositor::Other},
+        {"a compositor announcing nothing", {}, 1, false, WaylandCompositor::Other},
         // A name that only begins like one.
-        {"gtk_shell1 as a prefix", {"gtk_shell10_private"}, WaylandCompositor::Other},
+        {"gtk_shell1 as a prefix", {"gtk_shell10_private"}, 1, false, WaylandCompositor::Other},
+        // Scaled, XWayland enlarges what X clients draw at scale 1.
+        {"KWin at scale 2", kwin, 2, false, WaylandCompositor::Other},
+        {"mutter at scale 3", mutter, 3, false, WaylandCompositor::Other},
+        // Unless the desktop tells X clients to draw at its scale.
+        {"KWin at scale 2, X clients told", kwin, 2, true, WaylandCompositor::CarriesXWindows},
+        {"mutter at scale 2, X clients told", mutter, 2, true, WaylandCompositor::CarriesXWindows},
+        {"KWin at scale 1, X clients told", kwin, 1, true, WaylandCompositor::CarriesXWindows},
+        {"sway at scale 2, X clients told", {"zwlr_layer_shell_v1"}, 2, true, WaylandCompositor::Other},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        EXPECT_EQ(KindOfCompositor(c.interfaces), c.kind);
+        EXPECT_EQ(KindOfCompositor({c.interfaces, c.outputScale}, c.xClientsScaleThemselves), c.kind);
     }
 }
 
@@ -161,12 +183,16 @@ TEST(WindowSystemChoice, AWaylandCompositorIsFoundWhereTheClientLibraryLooksForI
 // A compositor of the test's own on a socket of a temporary runtime folder:
 // it takes one connection, reads the client's first two requests (the
 // registry and a round trip) and answers what the case makes of the ids
-// they carry, one write per piece, and hangs up.
+// they carry, one write per piece; then, given a script for outputs, reads
+// the objects the client binds up to its next round trip and answers that
+// script's pieces; and hangs up.
 class ScriptedCompositor {
 public:
     using Script = std::function<QList<QByteArray>(quint32 registry, quint32 callback)>;
+    // The ids the client gave each global it bound, by the global's name.
+    using Outputs = std::function<QList<QByteArray>(const QHash<quint32, quint32>& bound, quint32 callback)>;
 
-    ScriptedCompositor(const QString& path, Script script)
+    ScriptedCompositor(const QString& path, Script script, Outputs outputs = {}) : outputs_(std::move(outputs))
     {
         listening_ = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
         sockaddr_un address{};
@@ -191,12 +217,13 @@ public:
     {
         return word(object) + word(quint32(8 + arguments.size()) << 16 | opcode) + arguments;
     }
-    static QByteArray global(quint32 registry, quint32 name, const QByteArray& interface)
+    static QByteArray global(quint32 registry, quint32 name, const QByteArray& interface, quint32 version = 1)
     {
         QByteArray counted = word(quint32(interface.size() + 1)) + interface + '\0';
         counted.append(QByteArray((4 - counted.size() % 4) % 4, '\0'));
-        return message(registry, 0, word(name) + counted + word(1));
+        return message(registry, 0, word(name) + counted + word(version));
     }
+    static QByteArray scale(quint32 output, qint32 factor) { return message(output, 3, word(quint32(factor))); }
     static QByteArray done(quint32 callback) { return message(callback, 0, word(7)); }
 
 private:
@@ -220,6 +247,8 @@ private:
             && wordAt(16) == (12u << 16 | 0))
             for (const QByteArray& piece : script(wordAt(8), wordAt(20)))
                 ::send(client, piece.constData(), static_cast<std::size_t>(piece.size()), MSG_NOSIGNAL);
+        if (outputs_)
+            answerBinds(client, requests.mid(24));
         // Said all it had to say; the client's end is the one to wait for.
         ::shutdown(client, SHUT_WR);
         while (::recv(client, chunk, sizeof chunk, 0) > 0) {
@@ -227,6 +256,39 @@ private:
         ::close(client);
     }
 
+    // Registry binds (a name, the interface as a counted string, a version,
+    // the new id), then wl_display's sync.
+    void answerBinds(int client, QByteArray requests)
+    {
+        QHash<quint32, quint32> bound;
+        char chunk[256];
+        for (;;) {
+            while (requests.size() >= 8) {
+                const auto wordAt = [&](qsizetype at) {
+                    quint32 value = 0;
+                    std::memcpy(&value, requests.constData() + at, 4);
+                    return value;
+                };
+                const quint32 size = wordAt(4) >> 16;
+                if (size < 8 || requests.size() < size)
+                    break;
+                if (wordAt(0) == 1 && (wordAt(4) & 0xFFFF) == 0 && size == 12) {
+                    for (const QByteArray& piece : outputs_(bound, wordAt(8)))
+                        ::send(client, piece.constData(), static_cast<std::size_t>(piece.size()), MSG_NOSIGNAL);
+                    return;
+                }
+                if (wordAt(0) == 2 && (wordAt(4) & 0xFFFF) == 0 && size >= 20)
+                    bound.insert(wordAt(8), wordAt(size - 4));
+                requests.remove(0, size);
+            }
+            const ssize_t got = ::recv(client, chunk, sizeof chunk, 0);
+            if (got <= 0)
+                return;
+            requests.append(chunk, got);
+        }
+    }
+
+    Outputs outputs_;
     int listening_ = -1;
     std::thread serving_;
 };
@@ -280,13 +342,83 @@ TEST(WindowSystemChoice, TheCompositorsInterfacesAreReadFromItsRegistry)
         ScopedEnvironment environment;
         environment.set("XDG_RUNTIME_DIR", runtime.path().toUtf8());
         environment.set("WAYLAND_DISPLAY", "wayland-5");
-        std::optional<QByteArrayList> read;
+        std::optional<WaylandAnnouncement> read;
         {
             const ScriptedCompositor compositor(runtime.filePath(QStringLiteral("wayland-5")), c.script);
             ASSERT_TRUE(compositor.listening());
-            read = WaylandCompositorInterfaces();
+            read = WaylandCompositorAnnouncement();
         }
-        EXPECT_EQ(read, c.interfaces);
+        EXPECT_EQ(read, c.interfaces ? std::optional<WaylandAnnouncement>({*c.interfaces, 1}) : std::nullopt);
+    }
+}
+
+// The outputs are bound once announced, and the largest scale they tell
+// counts; what goes wrong on the way leaves the scale at 1 and the
+// interfaces as announced.
+TEST(WindowSystemChoice, TheLargestScaleOfTheCompositorsOutputsIsRead)
+{
+    using C = ScriptedCompositor;
+    // Two outputs of the versions telling a scale, names 5 and 6, and one of
+    // the first version, name 7, which has no scale to tell.
+    const C::Script threeOutputs = [](quint32 r, quint32 c) {
+        return QList<QByteArray>{C::global(r, 5, "wl_output", 3) + C::global(r, 6, "wl_output", 2)
+                                 + C::global(r, 1, "wl_compositor", 5) + C::global(r, 7, "wl_output", 1) + C::done(c)};
+    };
+    const QByteArrayList interfaces{"wl_output", "wl_output", "wl_compositor", "wl_output"};
+    // What an output says as it is bound, around its scale.
+    const auto told = [](quint32 output, qint32 factor) {
+        return C::message(output, 0, QByteArray(28, '\0')) + C::message(output, 1, QByteArray(16, '\0'))
+               + C::scale(output, factor) + C::message(output, 2, {});
+    };
+    struct Case {
+        const char* what;
+        C::Outputs outputs;
+        int scale;
+    };
+    const Case cases[] = {
+        {"scales 1 and 2",
+         [&](const QHash<quint32, quint32>& bound, quint32 c) {
+             return QList<QByteArray>{told(bound.value(5), 1) + told(bound.value(6), 2) + C::done(c)};
+         },
+         2},
+        {"cut across writes, 3 first",
+         [&](const QHash<quint32, quint32>& bound, quint32 c) {
+             const QByteArray all = told(bound.value(5), 3) + told(bound.value(6), 1) + C::done(c);
+             return QList<QByteArray>{all.left(50), all.mid(50, 3), all.mid(53)};
+         },
+         3},
+        // Only those two are bound, each under its own id: a scale said for
+        // an id the client did not give counts for nothing.
+        {"the first version not bound",
+         [&](const QHash<quint32, quint32>& bound, quint32 c) {
+             const quint32 unbound = std::max(bound.value(5), bound.value(6)) + 5;
+             return QList<QByteArray>{told(bound.value(5), 1) + told(bound.value(6), 1)
+                                      + (bound.contains(7) ? told(bound.value(7), 4) : QByteArray())
+                                      + C::scale(unbound, 4) + C::done(c)};
+         },
+         1},
+        {"hung up before the round trip ended",
+         [&](const QHash<quint32, quint32>& bound, quint32) { return QList<QByteArray>{told(bound.value(6), 2)}; }, 1},
+        {"an error instead",
+         [](const QHash<quint32, quint32>&, quint32) {
+             return QList<QByteArray>{C::message(1, 0, C::word(1) + C::word(0) + C::word(0))};
+         },
+         1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir runtime;
+        ASSERT_TRUE(runtime.isValid());
+        ScopedEnvironment environment;
+        environment.set("XDG_RUNTIME_DIR", runtime.path().toUtf8());
+        environment.set("WAYLAND_DISPLAY", "wayland-5");
+        std::optional<WaylandAnnouncement> read;
+        {
+            const ScriptedCompositor compositor(runtime.filePath(QStringLiteral("wayland-5")), threeOutputs, c.outputs);
+            ASSERT_TRUE(compositor.listening());
+            read = WaylandCompositorAnnouncement();
+        }
+        EXPECT_EQ(read, std::optional(WaylandAnnouncement{interfaces, c.scale}));
     }
 }
 

@@ -30,8 +30,9 @@ public:
     static bool installed() { return !QStandardPaths::findExecutable(QStringLiteral("kwin_wayland")).isEmpty(); }
 
     // Answers once KWin runs the command it is given to start, which tells
-    // the Wayland and X displays it serves.
-    bool start()
+    // the Wayland and X displays it serves. At a scale above 1 its output is
+    // that many times denser: the same 1024x768 pixels, fewer points.
+    bool start(int scale = 1)
     {
         if (!runtime_.valid())
             return false;
@@ -50,7 +51,8 @@ public:
         kwin_.setStandardOutputFile(runtime_.filePath(QStringLiteral("kwin.log")));
         kwin_.start(QStringLiteral("unshare"),
                     {"--user", "--map-user=1000", "--map-group=1000", "dbus-run-session", "--", "kwin_wayland",
-                     "--x11-display", outerDisplay, "--width", "1024", "--height", "768", "--socket", socket(),
+                     "--x11-display", outerDisplay, "--width", QString::number(1024 / scale), "--height",
+                     QString::number(768 / scale), "--scale", QString::number(scale), "--socket", socket(),
                      "--xwayland", runtime_.tellDisplaysCommand()});
         return kwin_.waitForStarted(20000) && waitUntil([&] { return !xDisplay().isEmpty(); }, 30000);
     }
