@@ -2,6 +2,8 @@
 
 #include "app/FadedDisc.h"
 
+#include "platform/paint/PaintBands.h"
+
 #include <QImage>
 #include <QPainter>
 
@@ -10,17 +12,14 @@ namespace vexlo {
 void PaintFadedDisc(QPainter& painter, const QImage& frame, const QImage& coverage, qreal opacity,
                     const QList<QRect>& bands, qreal ratio)
 {
-    auto pixels = [ratio](const QRect& r) {
-        return QRectF(r.x() * ratio, r.y() * ratio, r.width() * ratio, r.height() * ratio);
-    };
     painter.save();
     painter.setOpacity(opacity);
     for (const QRect& r : bands)
-        painter.drawImage(QRectF(r), frame, pixels(r));
+        painter.drawImage(QRectF(r), frame, BandPixels(r, ratio));
     painter.setOpacity(1.0);
     painter.setCompositionMode(QPainter::CompositionMode_DestinationIn);
     for (const QRect& r : bands)
-        painter.drawImage(QRectF(r), coverage, pixels(r));
+        painter.drawImage(QRectF(r), coverage, BandPixels(r, ratio));
     painter.restore();
 }
 

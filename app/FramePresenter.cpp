@@ -99,9 +99,6 @@ void FramePresenter::paint(QPainter& painter, const QRegion& area)
 {
     const QImage& frame = state_.FrameBitmap;
     const qreal ratio = frame.devicePixelRatio();
-    auto pixels = [ratio](const QRect& r) {
-        return QRectF(r.x() * ratio, r.y() * ratio, r.width() * ratio, r.height() * ratio);
-    };
     const QList<QRect> bands = PaintBands(area, ratio);
     if (shape_.regionShaped()) {
         // One plain copy per rectangle keeps the image drawing on its fast path.
@@ -109,7 +106,7 @@ void FramePresenter::paint(QPainter& painter, const QRegion& area)
             if (ratio == 1.0)
                 painter.drawImage(r.topLeft(), frame, r);
             else
-                painter.drawImage(QRectF(r), frame, pixels(r));
+                painter.drawImage(QRectF(r), frame, BandPixels(r, ratio));
         return;
     }
     // Per-pixel alpha: the window starts each paint transparent, so the

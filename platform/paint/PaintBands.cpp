@@ -20,4 +20,9 @@ QList<QRect> PaintBands(const QRegion& area, qreal ratio)
     return bands;
 }
 
+QRectF BandPixels(const QRect& band, qreal ratio)
+{
+    return QRectF(band.x() * ratio, band.y() * ratio, band.width() * ratio, band.height() * ratio);
+}
+
 } // namespace vexlo

@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QRect>
+#include <QRectF>
 #include <QRegion>
 
 namespace vexlo {
@@ -15,5 +16,8 @@ namespace vexlo {
 // Rows are cut only at whole device pixels: at a fractional pixel ratio the
 // area's rectangles come as they are.
 QList<QRect> PaintBands(const QRegion& area, qreal ratio);
+
+// A band's place in the image it is copied from, at that pixel ratio.
+QRectF BandPixels(const QRect& band, qreal ratio);
 
 } // namespace vexlo
