@@ -31,9 +31,9 @@ if [ "${1:-}" = --tests ]; then
     at-spi2-core python3-pyatspi dbus
     pulseaudio pulseaudio-utils sox
   )
-  # KDE's compositor, without what it recommends: that would bring the whole
-  # desktop (hundreds of packages more).
-  lean+=(kwin-wayland)
+  # KDE's and GNOME's compositors, without what they recommend: that would
+  # bring the whole desktops (hundreds of packages more).
+  lean+=(kwin-wayland mutter)
 fi
 
 not_installed() {

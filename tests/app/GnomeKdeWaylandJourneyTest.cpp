@@ -3,15 +3,13 @@
 // The clock on KDE's Wayland compositor, KWin, nested in the test's screen
 // and started once for the journeys of both paths: through XWayland, which
 // the program chooses where an X display answers, and natively on Wayland,
-// as a user who asks for it gets it. The place, the drag, the fade and the
-// edge are measured on the screen, as a user sees them.
-//
-// GNOME's mutter is not among the desktops yet: nested here, it starts and
-// serves X clients, but the clock's X window, started from this test, stays
-// unmapped (mutter never manages it), while the same start from a shell
-// shows it at its place.
+// as a user who asks for it gets it; and on GNOME's, mutter, through
+// XWayland, which the program chooses there since mutter announces GTK's
+// shell. The place, the drag, the fade and the edge are measured on the
+// screen, as a user sees them.
 
 #include "support/KWin.h"
+#include "support/Mutter.h"
 #include "support/NestedScreen.h"
 #include "support/QtPrinters.h"
 #include "support/RealClock.h"
@@ -108,7 +106,7 @@ public:
         backdrop.reset();
     }
 
-    static inline std::variant<std::monostate, KWin> current;
+    static inline std::variant<std::monostate, KWin, Mutter> current;
     static inline std::unique_ptr<QImage> backdrop;
 };
 
@@ -146,11 +144,27 @@ class OnGnomeKde : public RealClock {
 protected:
     using Desktop = typename Case::Desktop;
 
-    static void SetUpTestSuite() { desktop = NestedDesktop::bring<Desktop>(); }
+    static void SetUpTestSuite()
+    {
+        if (installed())
+            desktop = NestedDesktop::bring<Desktop>();
+    }
     static void TearDownTestSuite() { desktop = nullptr; }
+
+    // mutter comes with GNOME, which a machine building the clock may well
+    // lack; KWin is expected wherever these journeys run.
+    static bool installed()
+    {
+        if constexpr (std::is_same_v<Desktop, Mutter>)
+            return Mutter::installed();
+        else
+            return true;
+    }
 
     void SetUp() override
     {
+        if (!installed())
+            GTEST_SKIP() << "mutter is not installed";
         ASSERT_TRUE(desktop && desktop->running() && NestedDesktop::backdrop) << "the compositor did not start";
         extraEnvironment.insert(desktop->clientEnvironment());
         if (Case::Through == Path::Native)
@@ -209,13 +223,13 @@ public:
     template <typename T>
     static std::string GetName(int)
     {
-        const std::string desktop = std::is_same_v<typename T::Desktop, KWin> ? "kwin" : "other";
+        const std::string desktop = std::is_same_v<typename T::Desktop, KWin> ? "kwin" : "mutter";
         return desktop + (T::Through == Path::XWayland ? "_through_xwayland" : "_native");
     }
 };
 
-// Each desktop's suites in a row, so that it starts once for both paths.
-using Cases = ::testing::Types<On<KWin, Path::XWayland>, On<KWin, Path::Native>>;
+// Each desktop's suites in a row, so that it starts once for all its paths.
+using Cases = ::testing::Types<On<KWin, Path::XWayland>, On<KWin, Path::Native>, On<Mutter, Path::XWayland>>;
 TYPED_TEST_SUITE(OnGnomeKde, Cases, CaseNames);
 
 TYPED_TEST(OnGnomeKde, TheClockShowsWholeOnTheWindowSystemOfItsPath)
@@ -292,6 +306,13 @@ TYPED_TEST(OnGnomeKde, ALeftDragMovesTheClockWithThePointer)
 
 TYPED_TEST(OnGnomeKde, ThePointerOverTheClockFadesItUntilItLeaves)
 {
+    // Nested mutter loses the pointer's crossings of a clock started after
+    // others now and then, most often its leaving: XWayland goes on placing
+    // the pointer over the clock while it rests on the bare desktop, so the
+    // clock never learns that it left. Its drag journey still shows the
+    // pointer coming over the clock.
+    if constexpr (std::is_same_v<typename TestFixture::Desktop, Mutter>)
+        GTEST_SKIP() << "nested mutter does not tell XWayland reliably that the pointer left a window";
     const QRect shown = this->showClock();
     ASSERT_FALSE(this->HasFailure());
     const long long whole = distanceFromDesktop(this->backdrop(), shown);
