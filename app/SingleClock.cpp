@@ -7,10 +7,7 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
-#include <QLocalServer>
-#include <QLocalSocket>
-
-#include <memory>
+#include <QSocketNotifier>
 
 #include <sys/socket.h>
 #include <unistd.h>
@@ -35,17 +32,6 @@ QString canonicalSettingsPath(const QString& settingsPath)
     return QDir::cleanPath(file.absoluteFilePath());
 }
 
-// True when the other end of a connected local socket runs as this user: a
-// name held by someone else's program is not one of our clocks.
-bool peerIsThisUser(qintptr descriptor)
-{
-    ucred peer{};
-    socklen_t size = sizeof peer;
-    if (::getsockopt(static_cast<int>(descriptor), SOL_SOCKET, SO_PEERCRED, &peer, &size) != 0)
-        return false;
-    return peer.uid == ::geteuid();
-}
-
 } // namespace
 
 QString SingleClock::NameFor(const QString& settingsPath)
@@ -57,15 +43,17 @@ QString SingleClock::NameFor(const QString& settingsPath)
 
 SingleClock::SingleClock(const QString& settingsPath, QObject* parent) : QObject(parent)
 {
-    const QString name = NameFor(settingsPath);
-    server_ = new QLocalServer(this);
-    server_->setSocketOptions(QLocalServer::AbstractNamespaceOption);
-    connect(server_, &QLocalServer::newConnection, this, &SingleClock::answerCallers);
+    const QByteArray name = NameFor(settingsPath).toLatin1();
     // Twice: a clock that was ending when the name was first tried has let it go.
     for (int attempt = 0; attempt < 2; ++attempt) {
-        if (server_->listen(name))
+        listener_ = ListenOnAbstractName(name);
+        if (listener_.valid()) {
+            callers_ = new QSocketNotifier(listener_.get(), QSocketNotifier::Read, this);
+            connect(callers_, &QSocketNotifier::activated, this, &SingleClock::answerCallers);
             return;
-        if (askRunningClock(name)) {
+        }
+        // A name held by someone else's program is not one of our clocks.
+        if (CallAbstractName(name, AnswerWaitMs).startsWith("ok")) {
             first_ = false;
             return;
         }
@@ -76,30 +64,18 @@ SingleClock::SingleClock(const QString& settingsPath, QObject* parent) : QObject
 
 void SingleClock::answerCallers()
 {
-    while (QLocalSocket* next = server_->nextPendingConnection()) {
-        // Each connection ends here, whoever called and however its signals
-        // would have come: a caller keeps nothing of the clock's alive.
-        const std::unique_ptr<QLocalSocket> caller(next);
+    // Each connection ends here, whoever called: a caller keeps nothing of
+    // the clock's alive.
+    while (const UniqueFd caller = AcceptCaller(listener_.get())) {
         // Anyone may find the name; someone else's program learns nothing
         // from it, not even that a clock runs.
-        if (!peerIsThisUser(caller->socketDescriptor()))
+        if (!PeerIsThisUser(caller.get()))
             continue;
         // Three bytes always fit a new connection's buffer, so the answer has
         // left when the socket closes, and the caller reads it before the end.
-        caller->write("ok\n");
-        caller->flush();
+        [[maybe_unused]] const ssize_t sent = ::send(caller.get(), "ok\n", 3, MSG_NOSIGNAL);
         emit forwardRequested();
     }
-}
-
-bool SingleClock::askRunningClock(const QString& name) const
-{
-    QLocalSocket socket;
-    socket.setSocketOptions(QLocalSocket::AbstractNamespaceOption);
-    socket.connectToServer(name);
-    if (!socket.waitForConnected(AnswerWaitMs) || !peerIsThisUser(socket.socketDescriptor()))
-        return false;
-    return socket.waitForReadyRead(AnswerWaitMs) && socket.readAll().startsWith("ok");
 }
 
 } // namespace vexlo

@@ -2,10 +2,12 @@
 
 #pragma once
 
+#include "app/AbstractSocket.h"
+
 #include <QObject>
 #include <QString>
 
-class QLocalServer;
+class QSocketNotifier;
 
 namespace vexlo {
 
@@ -34,9 +36,9 @@ signals:
 
 private:
     void answerCallers();
-    bool askRunningClock(const QString& name) const;
 
-    QLocalServer* server_ = nullptr;
+    UniqueFd listener_;
+    QSocketNotifier* callers_ = nullptr;
     bool first_ = true;
 };
 

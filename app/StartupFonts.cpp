@@ -6,7 +6,6 @@
 #include <QFile>
 #include <QFontDatabase>
 #include <QMenu>
-#include <QRegularExpression>
 #include <QWidget>
 
 #include <fontconfig/fontconfig.h>
@@ -14,6 +13,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace vexlo {
 
@@ -32,38 +32,45 @@ struct PatternDeleter {
 };
 using Pattern = std::unique_ptr<FcPattern, PatternDeleter>;
 
+struct ConfigDeleter {
+    void operator()(FcConfig* config) const { FcConfigDestroy(config); }
+};
+using Config = std::unique_ptr<FcConfig, ConfigDeleter>;
+
 // The file the family's regular style resolves to, as Qt would find it with
 // every font. Each match weighs every font the machine has: one per family.
-void addFileOf(FcConfig* all, const QString& family, std::set<std::string>& files)
+void addFileOf(FcConfig* config, const QString& family, std::set<std::string>& files)
 {
     const QByteArray name = family.toUtf8();
     Pattern asked(FcPatternBuild(nullptr, FC_FAMILY, FcTypeString, name.constData(), nullptr));
     if (!asked)
         return;
-    FcConfigSubstitute(all, asked.get(), FcMatchPattern);
+    FcConfigSubstitute(config, asked.get(), FcMatchPattern);
     FcDefaultSubstitute(asked.get());
     FcResult result = FcResultNoMatch;
-    const Pattern found(FcFontMatch(all, asked.get(), &result));
+    const Pattern found(FcFontMatch(config, asked.get(), &result));
     FcChar8* file = nullptr;
     if (found && FcPatternGetString(found.get(), FC_FILE, 0, &file) == FcResultMatch)
         files.insert(reinterpret_cast<const char*>(file));
 }
 
-// The machine's font configuration without the folders it takes its fonts
-// from: every rule and setting that shapes how a font is drawn stays.
-QByteArray configurationWithoutFolders()
+// Every font of the folders the configuration names, added as the
+// program's own: they can all be taken away again, which the fonts of the
+// folders themselves cannot.
+bool addEveryFont(FcConfig* config)
 {
-    FcChar8* path = FcConfigFilename(nullptr);
-    if (!path)
-        return {};
-    QFile file(QFile::decodeName(reinterpret_cast<const char*>(path)));
-    FcStrFree(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    QString text = QString::fromUtf8(file.readAll());
-    static const QRegularExpression folder(QStringLiteral("<dir\\b[^>]*>[^<]*</dir>"));
-    text.remove(folder);
-    return text.toUtf8();
+    std::vector<QByteArray> folders;
+    FcStrList* list = FcConfigGetFontDirs(config);
+    if (!list)
+        return false;
+    while (const FcChar8* folder = FcStrListNext(list))
+        folders.emplace_back(reinterpret_cast<const char*>(folder));
+    FcStrListDone(list);
+    // A folder that does not exist is no failure: most configurations name
+    // some in the user's home that were never made.
+    for (const QByteArray& folder : folders)
+        FcConfigAppFontAddDir(config, reinterpret_cast<const FcChar8*>(folder.constData()));
+    return true;
 }
 
 } // namespace
@@ -72,42 +79,26 @@ bool LimitFontsTo(const QStringList& families)
 {
     if (FontsLimited())
         return true;
-    const QByteArray configuration = configurationWithoutFolders();
-    if (configuration.isEmpty())
+    // The machine's rules and settings, read once: the same configuration
+    // weighs every font for the families and then keeps only theirs. Its
+    // list of the folders' fonts is made, empty, before the folders are
+    // known, so that it never loads them as fonts it could not let go.
+    const Config config(FcConfigCreate());
+    if (!config || !FcConfigBuildFonts(config.get()) || !FcConfigParseAndLoad(config.get(), nullptr, FcTrue)
+        || !addEveryFont(config.get()))
         return false;
     std::set<std::string> files;
-    {
-        FcConfig* all = FcInitLoadConfigAndFonts();
-        if (!all)
-            return false;
-        for (const QString& family : families)
-            addFileOf(all, family, files);
-        FcConfigDestroy(all);
-    }
+    for (const QString& family : families)
+        addFileOf(config.get(), family, files);
+    FcConfigAppFontClear(config.get());
     if (files.empty())
         return false;
-    FcConfig* few = FcConfigCreate();
-    if (!few)
-        return false;
-    // Made current before the files come, so that adding them loads no
-    // configuration of its own; the current one holds a reference of its own.
-    const bool current =
-        FcConfigParseAndLoadFromMemory(few, reinterpret_cast<const FcChar8*>(configuration.constData()), FcFalse)
-        && FcConfigBuildFonts(few) && FcConfigSetCurrent(few);
-    FcConfigDestroy(few);
-    if (!current)
-        return false;
-    bool ready = true;
     for (const std::string& file : files)
-        ready = ready && FcConfigAppFontAddFile(few, reinterpret_cast<const FcChar8*>(file.c_str()));
-    if (!ready) {
-        // Every font, as before, rather than a few missing some.
-        if (FcConfig* all = FcInitLoadConfigAndFonts()) {
-            FcConfigSetCurrent(all);
-            FcConfigDestroy(all);
-        }
+        if (!FcConfigAppFontAddFile(config.get(), reinterpret_cast<const FcChar8*>(file.c_str())))
+            return false;
+    // The current configuration holds a reference of its own.
+    if (!FcConfigSetCurrent(config.get()))
         return false;
-    }
     limitedFile() = QFile::decodeName(files.begin()->c_str());
     return true;
 }

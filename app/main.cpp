@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 
+#include "app/AfterFirstFrame.h"
 #include "app/ClockWindows.h"
 #include "app/FreedMemory.h"
 #include "app/ProgramIcon.h"
@@ -38,10 +39,8 @@ int main(int argc, char** argv)
         return 0;
 
     vexlo::SetApplicationTitle(QStringLiteral("VEXLO"));
-    // Lets the desktop match the clock's window with its menu entry and icon;
-    // task bars that read the icon from the window itself find it there.
+    // Lets the desktop match the clock's window with its menu entry and icon.
     QGuiApplication::setDesktopFileName(vexlo::ProgramIconName());
-    QGuiApplication::setWindowIcon(vexlo::ProgramIcon());
     vexlo::InstallFrenchQtTexts(application);
     const vexlo::WindowSkin skin(application);
 
@@ -56,7 +55,13 @@ int main(int argc, char** argv)
     vexlo::QuitRequests quitRequests;
     QObject::connect(&quitRequests, &vexlo::QuitRequests::quitRequested, clock, &vexlo::TForm1::QuitRequested);
     clock->show();
-    // The font list read and the pictures decoded while starting are freed.
-    vexlo::GiveBackFreedMemorySoon();
+    const vexlo::AfterFirstFrame afterFirstFrame(*clock, [] {
+        // Task bars that read the icon from the window itself find it there,
+        // as soon as it comes: looking through the icon theme and drawing the
+        // picture at each size would hold the first frame back.
+        QGuiApplication::setWindowIcon(vexlo::ProgramIcon());
+        // The font list read and the pictures decoded while starting are freed.
+        vexlo::GiveBackFreedMemory();
+    });
     return application.exec();
 }

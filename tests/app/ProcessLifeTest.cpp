@@ -4,6 +4,7 @@
 #include "app/SingleClock.h"
 
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QLocalSocket>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -19,6 +20,11 @@
 
 namespace vexlo {
 namespace {
+
+qsizetype OpenDescriptors()
+{
+    return QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::Files | QDir::System | QDir::NoDotAndDotDot).size();
+}
 
 TEST(QuitRequests, EachStopSignalBecomesOneRequestInTheEventLoop)
 {
@@ -71,6 +77,8 @@ TEST(SingleClock, KeepsNothingOfItsCallers)
     const SingleClock clock(path);
     ASSERT_TRUE(clock.first());
     QSignalSpy forward(&clock, &SingleClock::forwardRequested);
+    const qsizetype descriptorsBefore = OpenDescriptors();
+    const qsizetype childrenBefore = clock.children().size();
 
     constexpr int Callers = 40;
     std::unique_ptr<QThread> callers(QThread::create([&] {
@@ -89,8 +97,8 @@ TEST(SingleClock, KeepsNothingOfItsCallers)
     callers->wait();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(forward.size(), Callers);
-    EXPECT_TRUE(clock.findChildren<QLocalSocket*>().isEmpty())
-        << clock.findChildren<QLocalSocket*>().size() << " connections kept";
+    EXPECT_EQ(OpenDescriptors(), descriptorsBefore) << "connections kept";
+    EXPECT_EQ(clock.children().size(), childrenBefore) << "objects kept for callers";
 }
 
 } // namespace
