@@ -64,21 +64,26 @@ protected:
 TEST_F(AlarmFiringJourney, AlarmSetFromTheMenuShowsInTheTitleComesAtItsMinuteAndWarnsAgainLater)
 {
     const QString title = startAndSetAlarm();
-    EXPECT_EQ(title, QStringLiteral("Quarn 10h01"));
+    // The minute after the one the editor opened in: 10h01, or later on a
+    // machine so slow that the editor opened past 10:01:00.
+    const QRegularExpressionMatch set = QRegularExpression(QStringLiteral("^Quarn 10h0([1-4])$")).match(title);
+    ASSERT_TRUE(set.hasMatch()) << title.toStdString();
+    const int minute = set.captured(1).toInt();
 
     const QString notification = waitForDialog(NotificationTitle, 90000);
     ASSERT_FALSE(notification.isEmpty()) << "the notification did not appear";
     // The program's clock started at 10:00:40 at the earliest at sinceStart's
-    // start: its minute cannot have come in less than 20 seconds.
-    EXPECT_GE(sinceStart.elapsed(), 20000);
+    // start: its minute cannot have come sooner.
+    EXPECT_GE(sinceStart.elapsed(), (60 * minute - 40) * 1000);
     EXPECT_TRUE(waitUntil([&] { return redInHeadline(notification) > 20; }, 10000, 200)) << "no alarm text";
 
     // "Prévenir à nouveau" holds the focus: tick it, keep the 5 minutes, OK.
     key(QStringLiteral("space"));
     key(QStringLiteral("Return"));
     EXPECT_TRUE(waitUntilClosed(notification));
-    EXPECT_TRUE(waitUntil([&] { return windowTitle(window) == QStringLiteral("Quarn 10h06"); }, 10000, 100))
-        << windowTitle(window).toStdString();
+    const QString later = QStringLiteral("Quarn 10h%1").arg(minute + 5, 2, 10, QLatin1Char('0'));
+    EXPECT_TRUE(waitUntil([&] { return windowTitle(window) == later; }, 10000, 100))
+        << windowTitle(window).toStdString() << ", not " << later.toStdString();
 }
 
 TEST_F(AlarmFiringJourney, AlarmRestoresTheMinimisedClockAndItsHandsMoveAgain)

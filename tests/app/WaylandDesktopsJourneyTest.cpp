@@ -335,13 +335,16 @@ TYPED_TEST(OnWaylandDesktop, TheMenuOpensWhereTheClockWasRightClicked)
         << "the clock did not fade under the pointer";
     const QImage before = grabScreen(NestedArea);
     xdotool({"click", "3"});
-    // What changed outside the clock: the menu, beside the pointer.
+    // What changed outside the clock: the menu, beside the pointer. The
+    // first menu of a run loads the machine's fonts before it shows.
     QRect menu;
-    EXPECT_TRUE(waitUntil([&] {
-        menu = changedArea(before, QRegion(shown));
-        return menu.height() >= 100 * TypeParam::scale && menu.width() >= 80 * TypeParam::scale;
-    })) << "no menu: "
-        << menu;
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            menu = changedArea(before, QRegion(shown));
+            return menu.height() >= 100 * TypeParam::scale && menu.width() >= 80 * TypeParam::scale;
+        },
+        30000))
+        << "no menu: " << menu;
     std::printf("%s: right click at %d,%d, the menu at %d,%d %dx%d\n", TypeParam::name, click.x(), click.y(), menu.x(),
                 menu.y(), menu.width(), menu.height());
     const QRect nearClick(click - QPoint(ClockSide, ClockSide) * TypeParam::scale / 2,

@@ -193,12 +193,15 @@ TEST_F(NestedWaylandJourney, MaximisingTheFixedSizeOptionsDialogLeavesItAndTheCl
 
     // "Options" from the clock's menu, which opens on a right click.
     xdotool({"mousemove", QString::number(shown.center().x()), QString::number(shown.center().y()), "click", "3"});
+    // The first menu of a run loads the machine's fonts before it shows.
     QRect menu;
-    ASSERT_TRUE(waitUntil([&] {
-        menu = changedArea(withClock, ignored);
-        return menu.height() >= 100;
-    })) << "no menu: "
-        << menu;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            menu = changedArea(withClock, ignored);
+            return menu.height() >= 100;
+        },
+        30000))
+        << "no menu: " << menu;
     QStringList keys{QStringLiteral("key")};
     for (int i = 0; i <= static_cast<int>(ClockMenu::Options); ++i)
         keys << QStringLiteral("Down");

@@ -293,9 +293,13 @@ protected:
         const QRect g = geometry();
         const int before = static_cast<int>(visibleWindows(clock.processId()).size());
         bool shown = false;
+        // The first menu of a run loads the machine's fonts before it shows,
+        // seconds under the sanitizers on a busy machine: a second click
+        // meanwhile would land in the menu once it shows and pick an item.
+        // Clicked again only when none showed long after.
         for (int click = 0; click < 3 && !shown; ++click) {
             xdotool({"mousemove", QString::number(g.center().x()), QString::number(g.center().y()), "click", "3"});
-            shown = waitUntil([&] { return visibleWindows(clock.processId()).size() > before; }, 5000);
+            shown = waitUntil([&] { return visibleWindows(clock.processId()).size() > before; }, 20000);
         }
         ASSERT_TRUE(shown) << "no pop-up menu";
     }
