@@ -293,6 +293,21 @@ private:
     std::thread serving_;
 };
 
+// What the program reads from a compositor of the test's own that answers
+// as scripted.
+std::optional<WaylandAnnouncement> AnnouncementRead(const ScriptedCompositor::Script& script,
+                                                    const ScriptedCompositor::Outputs& outputs = {})
+{
+    QTemporaryDir runtime;
+    EXPECT_TRUE(runtime.isValid());
+    ScopedEnvironment environment;
+    environment.set("XDG_RUNTIME_DIR", runtime.path().toUtf8());
+    environment.set("WAYLAND_DISPLAY", "wayland-5");
+    const ScriptedCompositor compositor(runtime.filePath(QStringLiteral("wayland-5")), script, outputs);
+    EXPECT_TRUE(compositor.listening());
+    return compositor.listening() ? WaylandCompositorAnnouncement() : std::nullopt;
+}
+
 TEST(WindowSystemChoice, TheCompositorsInterfacesAreReadFromItsRegistry)
 {
     using C = ScriptedCompositor;
@@ -337,18 +352,8 @@ TEST(WindowSystemChoice, TheCompositorsInterfacesAreReadFromItsRegistry)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        QTemporaryDir runtime;
-        ASSERT_TRUE(runtime.isValid());
-        ScopedEnvironment environment;
-        environment.set("XDG_RUNTIME_DIR", runtime.path().toUtf8());
-        environment.set("WAYLAND_DISPLAY", "wayland-5");
-        std::optional<WaylandAnnouncement> read;
-        {
-            const ScriptedCompositor compositor(runtime.filePath(QStringLiteral("wayland-5")), c.script);
-            ASSERT_TRUE(compositor.listening());
-            read = WaylandCompositorAnnouncement();
-        }
-        EXPECT_EQ(read, c.interfaces ? std::optional<WaylandAnnouncement>({*c.interfaces, 1}) : std::nullopt);
+        EXPECT_EQ(AnnouncementRead(c.script),
+                  c.interfaces ? std::optional<WaylandAnnouncement>({*c.interfaces, 1}) : std::nullopt);
     }
 }
 
@@ -407,18 +412,7 @@ TEST(WindowSystemChoice, TheLargestScaleOfTheCompositorsOutputsIsRead)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        QTemporaryDir runtime;
-        ASSERT_TRUE(runtime.isValid());
-        ScopedEnvironment environment;
-        environment.set("XDG_RUNTIME_DIR", runtime.path().toUtf8());
-        environment.set("WAYLAND_DISPLAY", "wayland-5");
-        std::optional<WaylandAnnouncement> read;
-        {
-            const ScriptedCompositor compositor(runtime.filePath(QStringLiteral("wayland-5")), threeOutputs, c.outputs);
-            ASSERT_TRUE(compositor.listening());
-            read = WaylandCompositorAnnouncement();
-        }
-        EXPECT_EQ(read, std::optional(WaylandAnnouncement{interfaces, c.scale}));
+        EXPECT_EQ(AnnouncementRead(threeOutputs, c.outputs), std::optional(WaylandAnnouncement{interfaces, c.scale}));
     }
 }
 
