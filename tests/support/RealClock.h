@@ -221,9 +221,19 @@ protected:
         launchClock(fakeTime);
         if (HasFatalFailure())
             return;
-        window = xdotool({"search", "--sync", "--onlyvisible", "--pid", QString::number(clock.processId()), "--name",
-                          "^(VEXLO|Quarn.*)$"})
-                     .section('\n', 0, 0);
+        // Looked for again until it shows: a search that meets one of the
+        // windows the program makes and drops as it starts ends on an X
+        // error, and a start under the sanitizers on a busy machine is slow.
+        window.clear();
+        waitUntil(
+            [&] {
+                window = runXdotool({"search", "--onlyvisible", "--pid", QString::number(clock.processId()), "--name",
+                                     "^(VEXLO|Quarn.*)$"},
+                                    5000)
+                             .output.section('\n', 0, 0);
+                return !window.isEmpty() || clock.state() == QProcess::NotRunning;
+            },
+            60000, 100);
         ASSERT_FALSE(window.isEmpty()) << "the clock window did not appear";
     }
 
