@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: MIT
 
-#include "app/AfterFirstFrame.h"
 #include "app/ClockWindows.h"
 #include "app/FreedMemory.h"
 #include "app/ProgramIcon.h"
@@ -39,8 +38,10 @@ int main(int argc, char** argv)
         return 0;
 
     vexlo::SetApplicationTitle(QStringLiteral("VEXLO"));
-    // Lets the desktop match the clock's window with its menu entry and icon.
+    // Lets the desktop match the clock's window with its menu entry and icon;
+    // task bars that read the icon from the window itself find it there.
     QGuiApplication::setDesktopFileName(vexlo::ProgramIconName());
+    QGuiApplication::setWindowIcon(vexlo::ProgramIcon());
     vexlo::InstallFrenchQtTexts(application);
     const vexlo::WindowSkin skin(application);
 
@@ -55,13 +56,7 @@ int main(int argc, char** argv)
     vexlo::QuitRequests quitRequests;
     QObject::connect(&quitRequests, &vexlo::QuitRequests::quitRequested, clock, &vexlo::TForm1::QuitRequested);
     clock->show();
-    const vexlo::AfterFirstFrame afterFirstFrame(*clock, [] {
-        // Task bars that read the icon from the window itself find it there,
-        // as soon as it comes: looking through the icon theme and drawing the
-        // picture at each size would hold the first frame back.
-        QGuiApplication::setWindowIcon(vexlo::ProgramIcon());
-        // The font list read and the pictures decoded while starting are freed.
-        vexlo::GiveBackFreedMemory();
-    });
+    // The font list read and the pictures decoded while starting are freed.
+    vexlo::GiveBackFreedMemorySoon();
     return application.exec();
 }
