@@ -18,6 +18,9 @@ using namespace vexlo::testing;
 // As xdotool reports it, without the caption's leading spaces.
 const QString NotificationTitle = QStringLiteral("ALARME !");
 
+// The second of 10:00 the program's clock starts at.
+constexpr int StartSecond = 10;
+
 class AlarmFiringJourney : public RealClock {
 protected:
     WindowManager wm;
@@ -25,12 +28,15 @@ protected:
 
     void SetUp() override { ASSERT_TRUE(wm.start()) << "openbox did not start"; }
 
-    // Starts the clock 20 seconds before 10:01 and sets the alarm the editor
-    // proposes with OK, the next minute; answers the title that shows it.
+    // Starts the clock 50 seconds before 10:01 and sets the alarm the editor
+    // proposes with OK, the next minute; answers the title that shows it. A
+    // minute that has come by the time OK is pressed fires at once and never
+    // shows in the title: the start leaves the menu and the editor the time
+    // they take on a busy machine under the sanitizers.
     QString startAndSetAlarm()
     {
         sinceStart.start();
-        startClock(QStringLiteral("@2024-03-15 10:00:40"));
+        startClock(QStringLiteral("@2024-03-15 10:00:%1").arg(StartSecond, 2, 10, QLatin1Char('0')));
         chooseMenuItem(ClockMenu::Alarme);
         const QString editor = waitForDialog(QStringLiteral("Vexlo Alarme"));
         EXPECT_FALSE(editor.isEmpty()) << "the alarm editor did not open";
@@ -38,7 +44,7 @@ protected:
         EXPECT_TRUE(waitUntilClosed(editor));
         QString title;
         // Within a tick of the alarm timer; generous for a busy machine.
-        waitUntil([&] { return (title = windowTitle(window)).startsWith(QStringLiteral("Quarn 10h")); }, 10000, 100);
+        waitUntil([&] { return (title = windowTitle(window)).startsWith(QStringLiteral("Quarn 10h")); }, 20000, 100);
         return title;
     }
 
@@ -72,9 +78,9 @@ TEST_F(AlarmFiringJourney, AlarmSetFromTheMenuShowsInTheTitleComesAtItsMinuteAnd
 
     const QString notification = waitForDialog(NotificationTitle, 90000);
     ASSERT_FALSE(notification.isEmpty()) << "the notification did not appear";
-    // The program's clock started at 10:00:40 at the earliest at sinceStart's
+    // The program's clock started at 10:00:10 at the earliest at sinceStart's
     // start: its minute cannot have come sooner.
-    EXPECT_GE(sinceStart.elapsed(), (60 * minute - 40) * 1000);
+    EXPECT_GE(sinceStart.elapsed(), (60 * minute - StartSecond) * 1000);
     EXPECT_TRUE(waitUntil([&] { return redInHeadline(notification) > 20; }, 10000, 200)) << "no alarm text";
 
     // "Prévenir à nouveau" holds the focus: tick it, keep the 5 minutes, OK.

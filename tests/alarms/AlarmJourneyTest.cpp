@@ -98,7 +98,8 @@ TEST_F(AlarmJourney, AlarmAtATimeTheClocksSkipShowsInTheTitleAndWaitsForThreeOCl
         const qint64 offset = utc.toSecsSinceEpoch() - QDateTime::currentSecsSinceEpoch();
         writeWholeFile(offsetFile, (offset < 0 ? QByteArray() : QByteArray("+")) + QByteArray::number(offset) + "\n");
     };
-    setClock(QDateTime(QDate(2024, 3, 30), QTime(23, 58, 30), Qt::UTC)); // 00:58:30 CET
+    // A minute before the one the editor proposes, to open it in.
+    setClock(QDateTime(QDate(2024, 3, 30), QTime(23, 58, 0), Qt::UTC)); // 00:58:00 CET
     extraEnvironment.insert(QStringLiteral("TZ"), QStringLiteral("Europe/Paris"));
     extraEnvironment.insert(QStringLiteral("LD_PRELOAD"), fakeTimeLibrary());
     extraEnvironment.insert(QStringLiteral("FAKETIME_TIMESTAMP_FILE"), offsetFile);

@@ -16,7 +16,9 @@ class ReturnAfterClickJourney : public RealClock {};
 
 TEST_F(ReturnAfterClickJourney, ArrowsThenAColourSquareThenReturnStoresTheAlarm)
 {
-    startClock(QStringLiteral("@2024-03-15 10:00:30"));
+    // A minute before the one the editor proposes: time enough to open it
+    // before 10:01 on a busy machine.
+    startClock(QStringLiteral("@2024-03-15 10:00:00"));
     chooseMenuItem(ClockMenu::Alarme);
     const QString editor = waitForDialog(QStringLiteral("Vexlo Alarme"));
     ASSERT_FALSE(editor.isEmpty()) << "the alarm editor did not open";

@@ -67,7 +67,9 @@ protected:
 
 TEST_F(AccessibilityJourney, AnAlarmMadeWithKeysAloneIsReadAsWords)
 {
-    startClock(QStringLiteral("@2024-03-15 10:00:30"));
+    // A minute before the one the editor proposes: time enough to read the
+    // tree and open the editor before 10:01 on a busy machine.
+    startClock(QStringLiteral("@2024-03-15 10:00:00"));
     ASSERT_FALSE(HasFatalFailure());
 
     // The clock is named after the program and tells the time it shows.
