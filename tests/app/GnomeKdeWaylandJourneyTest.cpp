@@ -306,13 +306,13 @@ TYPED_TEST(OnGnomeKde, ALeftDragMovesTheClockWithThePointer)
 
 TYPED_TEST(OnGnomeKde, ThePointerOverTheClockFadesItUntilItLeaves)
 {
-    // After a clock was dragged on it, nested mutter no longer tells
-    // XWayland that the pointer left a later clock: XWayland goes on placing
-    // the pointer over the clock while it rests on the bare desktop, so the
-    // clock never learns that it left. Where mutter carried the move itself,
-    // XWayland is even left with the button held down. Run before any drag,
-    // the fade passes; its drag journey shows the pointer coming over the
-    // clock.
+    // After a clock was dragged, nested mutter no longer tells XWayland
+    // that the pointer left a later clock (in the suite, even a mutter
+    // started afresh for it): XWayland goes on placing the pointer over the
+    // clock while it rests on the bare desktop, so the clock never learns
+    // that it left. Where mutter carried the move itself, XWayland is even
+    // left with the button held down. Run before any drag, the fade passes;
+    // its drag journey shows the pointer coming over the clock.
     if constexpr (std::is_same_v<typename TestFixture::Desktop, Mutter>)
         GTEST_SKIP() << "nested mutter does not tell XWayland reliably that the pointer left a window";
     const QRect shown = this->showClock();
