@@ -66,7 +66,8 @@ private:
 TForm1::TForm1(const QString& programDirectory, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint),
       ui(std::make_unique<Ui::TForm1>()),
-      timers_(new ClockTimers([this](const QDateTime& now) { showFrame(now); }, [this] { Timer2Timer(); }, this))
+      timers_(new ClockTimers([this](const QDateTime& now) { showFrame(now); }, [this] { Timer2Timer(); }, this)),
+      hover_(OnXWayland())
 {
     ui->setupUi(this);
     setWindowTitle(ApplicationTitle());
@@ -148,6 +149,7 @@ void TForm1::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
     shape_->cutToDeviceDisc();
+    followHover(hover_.shown());
 }
 
 void TForm1::SetShaping(WindowShaping shaping)
@@ -284,6 +286,7 @@ void TForm1::Timer2Timer()
 
 void TForm1::PaintBox1MouseDown(Qt::MouseButton button, int x, int y)
 {
+    followHover(hover_.moved());
     if (button != Qt::LeftButton)
         return;
     // The window manager carries the drag wherever it offers to: a Wayland
@@ -300,6 +303,7 @@ void TForm1::PaintBox1MouseDown(Qt::MouseButton button, int x, int y)
 
 void TForm1::PaintBox1MouseMove(int x, int y)
 {
+    followHover(hover_.moved());
     if (dragging_)
         dragTo(x, y);
 }
@@ -321,12 +325,18 @@ void TForm1::dragTo(int x, int y)
 
 void TForm1::PaintBox1MouseEnter()
 {
-    ShowAtOpacity(HoverOpacity);
+    followHover(hover_.entered());
 }
 
 void TForm1::PaintBox1MouseLeave()
 {
-    ShowAtOpacity(state_.ChosenOpacity);
+    followHover(hover_.left());
+}
+
+void TForm1::followHover(bool changed)
+{
+    if (changed)
+        ShowAtOpacity(hover_.faded() ? HoverOpacity : state_.ChosenOpacity);
 }
 
 void TForm1::ApplyOptions(const OptionsChoice& choice)

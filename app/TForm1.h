@@ -3,6 +3,7 @@
 #pragma once
 
 #include "alarms/AlarmScheduler.h"
+#include "app/PointerHover.h"
 #include "platform/desktop/CompositorWatch.h"
 #include "state/ClockState.h"
 
@@ -106,6 +107,9 @@ private:
     void PaintBox1MouseLeave();                                    // the pointer left the clock
     void AppliOnrestore();                                         // the minimised clock was restored
     void showFrame(const QDateTime& now);
+    // Shows the clock faded or not, as the pointer over it asks, when that
+    // changed.
+    void followHover(bool changed);
     // The question asked on closing; throws when the file cannot be written.
     void askToSave();
     // Moves the window with the pointer, now at (x, y) on the disc.
@@ -122,6 +126,7 @@ private:
     ClockTimers* timers_;
     QMenu* menu_ = nullptr;
     std::function<TForm5*()> notification_;
+    PointerHover hover_;
     bool dragging_ = false;
     bool closing_ = false;
     // The minute of the day the accessible description names; -1 before the first.

@@ -17,4 +17,11 @@ bool NativeWayland()
     return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
 }
 
+bool OnXWayland()
+{
+    // A Wayland session names its compositor to the programs it starts,
+    // those it lets run through XWayland as well.
+    return RunsOnX11() && !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+}
+
 } // namespace vexlo

@@ -13,4 +13,9 @@ bool RunsOnX11();
 // window opacity, and is moved by the compositor alone.
 bool NativeWayland();
 
+// True when the X server the program talks to serves a Wayland desktop
+// (XWayland): its pointer stays where it last saw it while the real one is
+// over a Wayland window.
+bool OnXWayland();
+
 } // namespace vexlo

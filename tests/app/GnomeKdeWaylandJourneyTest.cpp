@@ -5,8 +5,9 @@
 // the program chooses where an X display answers, and natively on Wayland,
 // as a user who asks for it gets it; and on GNOME's, mutter, through
 // XWayland, which the program chooses there since mutter announces GTK's
-// shell. The place, the drag, the fade and the edge are measured on the
-// screen, as a user sees them.
+// shell. The place, the drag, the fade (a clock started again where the
+// pointer left the last included) and the edge are measured on the screen,
+// as a user sees them.
 
 #include "support/KWin.h"
 #include "support/Mutter.h"
@@ -19,6 +20,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <utility>
 #include <string>
 #include <type_traits>
 #include <variant>
@@ -229,7 +231,14 @@ public:
 };
 
 // Each desktop's suites in a row, so that it starts once for all its paths.
-using Cases = ::testing::Types<On<KWin, Path::XWayland>, On<KWin, Path::Native>, On<Mutter, Path::XWayland>>;
+// mutter has a test program of its own, and so an X server of its own to be
+// nested in: after KWin ran nested in the same one, mutter leaves XWayland
+// believing the pointer is still over a window it left.
+#ifdef VEXLO_JOURNEYS_ON_MUTTER
+using Cases = ::testing::Types<On<Mutter, Path::XWayland>>;
+#else
+using Cases = ::testing::Types<On<KWin, Path::XWayland>, On<KWin, Path::Native>>;
+#endif
 TYPED_TEST_SUITE(OnGnomeKde, Cases, CaseNames);
 
 TYPED_TEST(OnGnomeKde, TheClockShowsWholeOnTheWindowSystemOfItsPath)
@@ -255,6 +264,76 @@ TYPED_TEST(OnGnomeKde, TheClockShowsWholeOnTheWindowSystemOfItsPath)
     std::printf("the clock shows at %d,%d\n", shown.x(), shown.y());
 }
 
+TYPED_TEST(OnGnomeKde, ThePointerOverTheClockFadesItUntilItLeaves)
+{
+    const QRect shown = this->showClock();
+    ASSERT_FALSE(this->HasFailure());
+    const long long whole = distanceFromDesktop(this->backdrop(), shown);
+    ASSERT_GT(whole, 0);
+
+    // Over the rim, where the pointer the compositor draws hides little of
+    // the disc.
+    const QPoint rim(shown.left() + 8, shown.center().y());
+    glidePointer(Parking, rim);
+    // At 50 of 255: a fifth of the way from the desktop to the clock.
+    double faded = 1.0;
+    EXPECT_TRUE(waitUntil([&] {
+        faded = this->shownShare(shown, whole);
+        return faded > 0.1 && faded < 0.3;
+    })) << "under the pointer the disc stands "
+        << faded << " of the way from the desktop";
+    std::printf("under the pointer the disc stands %.3f of the way from the desktop to the clock (50/255 = %.3f)\n",
+                faded, 50.0 / 255);
+
+    glidePointer(rim, Parking);
+    double back = 0.0;
+    EXPECT_TRUE(waitUntil([&] {
+        back = this->shownShare(shown, whole);
+        return back > 0.95;
+    })) << "once the pointer left the disc stands "
+        << back << " of the way";
+}
+
+// Through XWayland, the X server keeps its pointer where it last saw it
+// while the real one rests on the bare desktop, and tells a window that
+// appears there that the pointer came over it. A clock started again where
+// the pointer last left it shows whole, and fades once the pointer comes.
+TYPED_TEST(OnGnomeKde, AClockStartedAgainWhereThePointerLeftItFadesOnlyWhenThePointerComes)
+{
+    const QRect shown = this->showClock();
+    ASSERT_FALSE(this->HasFailure());
+    const long long whole = distanceFromDesktop(this->backdrop(), shown);
+    ASSERT_GT(whole, 0);
+    const QPoint rim(shown.left() + 8, shown.center().y());
+    const auto waitForShare = [&](const QRect& clockArea, auto condition) {
+        double share = 0;
+        const bool met = waitUntil([&] { return condition(share = this->shownShare(clockArea, whole)); });
+        return std::pair(met, share);
+    };
+    const auto underThePointer = [](double share) { return share > 0.1 && share < 0.3; };
+    const auto shownWhole = [](double share) { return share > 0.95; };
+    glidePointer(Parking, rim);
+    ASSERT_TRUE(waitForShare(shown, underThePointer).first) << "the clock did not fade under the pointer";
+    glidePointer(rim, Parking);
+    ASSERT_TRUE(waitForShare(shown, shownWhole).first) << "the clock stayed faded once the pointer left";
+
+    this->clock.kill();
+    this->clock.waitForFinished();
+    ASSERT_TRUE(waitUntil([&] { return changedArea(this->backdrop(), ParkedPointer).isEmpty(); }, 10000, 200))
+        << "the first clock stayed on the desktop";
+    const QRect again = this->showClock();
+    ASSERT_FALSE(this->HasFailure());
+    ASSERT_EQ(again, shown);
+    const double atStart = this->shownShare(again, whole);
+    EXPECT_TRUE(shownWhole(atStart)) << "the clock started again stands " << atStart << " of the way from the desktop";
+
+    glidePointer(Parking, rim);
+    const auto [came, share] = waitForShare(again, underThePointer);
+    EXPECT_TRUE(came) << "the pointer came over the clock started again and it stands " << share << " of the way";
+    glidePointer(rim, Parking);
+    EXPECT_TRUE(waitForShare(again, shownWhole).first) << "the clock started again stayed faded once the pointer left";
+}
+
 TYPED_TEST(OnGnomeKde, ALeftDragMovesTheClockWithThePointer)
 {
     const QRect shown = this->showClock();
@@ -265,7 +344,7 @@ TYPED_TEST(OnGnomeKde, ALeftDragMovesTheClockWithThePointer)
     // the disc. The clock has the pointer once it fades under it: a press
     // before then would reach the desktop instead.
     const QPoint grip(shown.left() + 12, shown.center().y());
-    movePointer(grip);
+    glidePointer(Parking, grip);
     ASSERT_TRUE(waitUntil([&] { return this->shownShare(shown, whole) < 0.5; }))
         << "the clock did not fade under the pointer";
     xdotool({"mousedown", "1"});
@@ -302,44 +381,6 @@ TYPED_TEST(OnGnomeKde, ALeftDragMovesTheClockWithThePointer)
         << "from " << shown << " the clock went to " << moved << ", not to " << expected;
     std::printf("move began %d pixels after the press; the clock went from %d,%d to %d,%d\n", grip.x() - moveBegan.x(),
                 shown.x(), shown.y(), moved.x(), moved.y());
-}
-
-TYPED_TEST(OnGnomeKde, ThePointerOverTheClockFadesItUntilItLeaves)
-{
-    // After a clock was dragged, nested mutter no longer tells XWayland
-    // that the pointer left a later clock (in the suite, even a mutter
-    // started afresh for it): XWayland goes on placing the pointer over the
-    // clock while it rests on the bare desktop, so the clock never learns
-    // that it left. Where mutter carried the move itself, XWayland is even
-    // left with the button held down. Run before any drag, the fade passes;
-    // its drag journey shows the pointer coming over the clock.
-    if constexpr (std::is_same_v<typename TestFixture::Desktop, Mutter>)
-        GTEST_SKIP() << "nested mutter does not tell XWayland reliably that the pointer left a window";
-    const QRect shown = this->showClock();
-    ASSERT_FALSE(this->HasFailure());
-    const long long whole = distanceFromDesktop(this->backdrop(), shown);
-    ASSERT_GT(whole, 0);
-
-    // Over the rim, where the pointer the compositor draws hides little of
-    // the disc.
-    movePointer(QPoint(shown.left() + 8, shown.center().y()));
-    // At 50 of 255: a fifth of the way from the desktop to the clock.
-    double faded = 1.0;
-    EXPECT_TRUE(waitUntil([&] {
-        faded = this->shownShare(shown, whole);
-        return faded > 0.1 && faded < 0.3;
-    })) << "under the pointer the disc stands "
-        << faded << " of the way from the desktop";
-    std::printf("under the pointer the disc stands %.3f of the way from the desktop to the clock (50/255 = %.3f)\n",
-                faded, 50.0 / 255);
-
-    movePointer(Parking);
-    double back = 0.0;
-    EXPECT_TRUE(waitUntil([&] {
-        back = this->shownShare(shown, whole);
-        return back > 0.95;
-    })) << "once the pointer left the disc stands "
-        << back << " of the way";
 }
 
 // The disc's edge against the desktop drawn before the clock came: pixels of

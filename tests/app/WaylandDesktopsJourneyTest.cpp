@@ -3,7 +3,7 @@
 // The clock on Wayland desktops whose X window manager (XWayland's) ignores
 // the place a window gives itself and the window opacity property: weston
 // and sway, each started nested in the test's screen with XWayland at hand,
-// and sway again with its output at scale 2; and KDE's KWin at scale 2,
+// and each again with its output at scale 2; and KDE's KWin at scale 2,
 // where XWayland would enlarge a face drawn at scale 1 pixel by pixel. The
 // program runs natively there, though an X display is given to it too; the
 // drag, the fade, the edge, the sharpness and the place are measured on the
@@ -44,6 +44,14 @@ struct NestedWeston : Weston {
     static constexpr int scale = 1;
     static constexpr bool centres = false;
     bool start() { return Weston::start(true); }
+    bool xWaylandGaveUp() const { return false; }
+};
+
+struct NestedWestonAtScale2 : Weston {
+    static constexpr const char* name = "westonAtScale2";
+    static constexpr int scale = 2;
+    static constexpr bool centres = false;
+    bool start() { return Weston::start(true, scale); }
     bool xWaylandGaveUp() const { return false; }
 };
 
@@ -173,7 +181,8 @@ public:
     }
 };
 
-using Desktops = ::testing::Types<NestedWeston, NestedSway, NestedSwayAtScale2, NestedKWinAtScale2>;
+using Desktops =
+    ::testing::Types<NestedWeston, NestedWestonAtScale2, NestedSway, NestedSwayAtScale2, NestedKWinAtScale2>;
 TYPED_TEST_SUITE(OnWaylandDesktop, Desktops, DesktopNames);
 
 // The windows of a program on the X display given, as xdotool finds them.

@@ -99,8 +99,11 @@ private:
 class Weston {
 public:
     // Headless, or nested: a 1024x768 window in the test's X server, whose
-    // pointer then reaches Wayland clients.
-    bool start(bool nested = false)
+    // pointer then reaches Wayland clients. Nested at a scale above 1, the
+    // same window holds fewer points, each that many pixels across, and the
+    // panel shows no clock (at scale 2 it reaches below the rows a journey
+    // leaves out, and a minute changing there would look like a window).
+    bool start(bool nested = false, int scale = 1)
     {
         if (!runtime_.isValid())
             return false;
@@ -116,11 +119,19 @@ public:
         inGroupOfItsOwn(weston_);
         weston_.setProcessChannelMode(QProcess::MergedChannels);
         weston_.setStandardOutputFile(QProcess::nullDevice());
-        const QStringList backend =
-            nested ? QStringList{"--backend=x11-backend.so", "--use-pixman", "--width=1024", "--height=768"}
+        QStringList arguments =
+            nested ? QStringList{"--backend=x11-backend.so", "--use-pixman", "--width=" + QString::number(1024 / scale),
+                                 "--height=" + QString::number(768 / scale)}
                    : QStringList{"--backend=headless-backend.so"};
+        if (scale > 1) {
+            const QString config = runtime_.filePath(QStringLiteral("weston.ini"));
+            QFile file(config);
+            if (!file.open(QIODevice::WriteOnly) || file.write("[shell]\nclock-format=none\n") < 0)
+                return false;
+            arguments << "--scale=" + QString::number(scale) << "--config=" + config;
+        }
         weston_.start(QStringLiteral("weston"),
-                      backend + QStringList{"--socket=" + socket(), "--idle-time=0", "--xwayland", "--log=" + log_});
+                      arguments + QStringList{"--socket=" + socket(), "--idle-time=0", "--xwayland", "--log=" + log_});
         return weston_.waitForStarted(20000)
                && waitUntil([&] { return !xDisplay().isEmpty() && QFile::exists(runtime_.filePath(socket())); }, 30000);
     }

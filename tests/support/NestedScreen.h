@@ -71,6 +71,14 @@ inline void movePointer(const QPoint& to)
     xdotool({"mousemove", QString::number(to.x()), QString::number(to.y())});
 }
 
+// Moves the pointer from one point to another as a hand does, through the
+// points between, each motion reported on its own.
+inline void glidePointer(const QPoint& from, const QPoint& to, int steps = 8)
+{
+    for (int i = 1; i <= steps; ++i)
+        movePointer(from + (to - from) * i / steps);
+}
+
 // Takes the pointer off the nested window, whose pointer the compositor
 // draws over its desktop.
 inline void leaveNestedScreen()
