@@ -64,9 +64,25 @@ TEST_F(DesktopJourney, AClockAPanelComesUnderMovesUpWhole)
     ASSERT_TRUE(openbox.start());
     startClock();
     ASSERT_FALSE(HasFatalFailure());
-    // Dragged down to the screen's bottom edge.
-    dragIn(window, {92, 92}, {0, 1080 - 184 - geometry().y()});
-    ASSERT_TRUE(waitUntil([&] { return geometry().bottom() == 1079; })) << "the clock is at " << geometry();
+    // Dragged down to the screen's bottom edge. openbox carries the move
+    // from where the pointer is when the clock's request reaches it: on a
+    // busy machine that comes after the pointer's first steps, and the clock
+    // stops short by those. Then it is dragged the rest of the way, as a
+    // hand would, once it holds still where the first drag left it.
+    const auto settledBottom = [&] {
+        // The same in two looks a quarter of a second apart.
+        QRect last, now;
+        waitUntil(
+            [&] {
+                last = std::exchange(now, geometry());
+                return !last.isNull() && now == last;
+            },
+            10000, 250);
+        return now.bottom();
+    };
+    for (int drags = 0; drags < 5 && settledBottom() < 1079; ++drags)
+        dragIn(window, {92, 92}, {0, 1079 - geometry().bottom()});
+    ASSERT_EQ(settledBottom(), 1079) << "the clock is at " << geometry();
 
     BottomPanel panel;
     ASSERT_TRUE(panel.start(44));
