@@ -37,6 +37,23 @@ protected:
         const QRect g = windowGeometry(window);
         return g.left() >= 0 && g.top() >= 0 && g.right() < 1920 && g.bottom() < bottom;
     }
+
+    // Whether a window held still, the same geometry in so many looks in a
+    // row after the first, stepMs apart, within ten seconds; and the
+    // geometry it was last seen with.
+    static std::pair<bool, QRect> heldStill(const QString& id, int looks, int stepMs)
+    {
+        QRect now, last;
+        int same = 0;
+        const bool still = waitUntil(
+            [&] {
+                last = std::exchange(now, windowGeometry(id));
+                same = !last.isNull() && now == last ? same + 1 : 0;
+                return same >= looks;
+            },
+            10000, stepMs);
+        return {still, now};
+    }
 };
 
 TEST_F(DesktopJourney, TheClockStartsAndStaysWholeAboveAPanel)
@@ -68,18 +85,9 @@ TEST_F(DesktopJourney, AClockAPanelComesUnderMovesUpWhole)
     // from where the pointer is when the clock's request reaches it: on a
     // busy machine that comes after the pointer's first steps, and the clock
     // stops short by those. Then it is dragged the rest of the way, as a
-    // hand would, once it holds still where the first drag left it.
-    const auto settledBottom = [&] {
-        // The same in two looks a quarter of a second apart.
-        QRect last, now;
-        waitUntil(
-            [&] {
-                last = std::exchange(now, geometry());
-                return !last.isNull() && now == last;
-            },
-            10000, 250);
-        return now.bottom();
-    };
+    // hand would, once it holds still where the first drag left it (the
+    // same in two looks a quarter of a second apart).
+    const auto settledBottom = [&] { return heldStill(window, 1, 250).second.bottom(); };
     for (int drags = 0; drags < 5 && settledBottom() < 1079; ++drags)
         dragIn(window, {92, 92}, {0, 1079 - geometry().bottom()});
     ASSERT_EQ(settledBottom(), 1079) << "the clock is at " << geometry();
@@ -112,15 +120,8 @@ TEST_F(DesktopJourney, AFixedSizeDialogOffersNoMaximise)
     QProcess::execute(QStringLiteral("xdotool"), {"key", "--window", options, "alt+F10"});
     // What openbox makes of it, once the dialog's place and size hold still
     // for three looks in a row.
-    QRect now = windowGeometry(options), last;
-    int same = 0;
-    EXPECT_TRUE(waitUntil(
-        [&] {
-            last = std::exchange(now, windowGeometry(options));
-            same = now == last ? same + 1 : 0;
-            return same >= 3;
-        },
-        10000, 200));
+    const auto [still, now] = heldStill(options, 3, 200);
+    EXPECT_TRUE(still);
     EXPECT_EQ(now.size(), before.size());
     EXPECT_EQ(clock.state(), QProcess::Running);
 }

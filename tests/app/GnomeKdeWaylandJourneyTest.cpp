@@ -20,9 +20,9 @@
 
 #include <cmath>
 #include <cstdio>
-#include <utility>
 #include <string>
 #include <type_traits>
+#include <utility>
 #include <variant>
 
 namespace vexlo {
@@ -217,6 +217,16 @@ protected:
         return double(distanceFromDesktop(backdrop(), clockArea)) / double(whole);
     }
 
+    // Waits until the share the disc shows meets the condition; answers
+    // whether it did, and the share last seen.
+    template <typename Condition>
+    std::pair<bool, double> waitForShare(const QRect& clockArea, long long whole, Condition condition)
+    {
+        double share = 0;
+        const bool met = waitUntil([&] { return condition(share = shownShare(clockArea, whole)); });
+        return {met, share};
+    }
+
     static inline Desktop* desktop = nullptr;
 };
 
@@ -264,6 +274,18 @@ TYPED_TEST(OnGnomeKde, TheClockShowsWholeOnTheWindowSystemOfItsPath)
     std::printf("the clock shows at %d,%d\n", shown.x(), shown.y());
 }
 
+// The disc under the pointer, at 50 of 255: a fifth of the way from the
+// desktop to the clock; and shown whole again.
+bool underThePointer(double share)
+{
+    return share > 0.1 && share < 0.3;
+}
+
+bool shownWhole(double share)
+{
+    return share > 0.95;
+}
+
 TYPED_TEST(OnGnomeKde, ThePointerOverTheClockFadesItUntilItLeaves)
 {
     const QRect shown = this->showClock();
@@ -275,23 +297,14 @@ TYPED_TEST(OnGnomeKde, ThePointerOverTheClockFadesItUntilItLeaves)
     // the disc.
     const QPoint rim(shown.left() + 8, shown.center().y());
     glidePointer(Parking, rim);
-    // At 50 of 255: a fifth of the way from the desktop to the clock.
-    double faded = 1.0;
-    EXPECT_TRUE(waitUntil([&] {
-        faded = this->shownShare(shown, whole);
-        return faded > 0.1 && faded < 0.3;
-    })) << "under the pointer the disc stands "
-        << faded << " of the way from the desktop";
+    const auto [faded, share] = this->waitForShare(shown, whole, underThePointer);
+    EXPECT_TRUE(faded) << "under the pointer the disc stands " << share << " of the way from the desktop";
     std::printf("under the pointer the disc stands %.3f of the way from the desktop to the clock (50/255 = %.3f)\n",
-                faded, 50.0 / 255);
+                share, 50.0 / 255);
 
     glidePointer(rim, Parking);
-    double back = 0.0;
-    EXPECT_TRUE(waitUntil([&] {
-        back = this->shownShare(shown, whole);
-        return back > 0.95;
-    })) << "once the pointer left the disc stands "
-        << back << " of the way";
+    const auto [back, shareAfter] = this->waitForShare(shown, whole, shownWhole);
+    EXPECT_TRUE(back) << "once the pointer left the disc stands " << shareAfter << " of the way";
 }
 
 // Through XWayland, the X server keeps its pointer where it last saw it
@@ -305,17 +318,10 @@ TYPED_TEST(OnGnomeKde, AClockStartedAgainWhereThePointerLeftItFadesOnlyWhenThePo
     const long long whole = distanceFromDesktop(this->backdrop(), shown);
     ASSERT_GT(whole, 0);
     const QPoint rim(shown.left() + 8, shown.center().y());
-    const auto waitForShare = [&](const QRect& clockArea, auto condition) {
-        double share = 0;
-        const bool met = waitUntil([&] { return condition(share = this->shownShare(clockArea, whole)); });
-        return std::pair(met, share);
-    };
-    const auto underThePointer = [](double share) { return share > 0.1 && share < 0.3; };
-    const auto shownWhole = [](double share) { return share > 0.95; };
     glidePointer(Parking, rim);
-    ASSERT_TRUE(waitForShare(shown, underThePointer).first) << "the clock did not fade under the pointer";
+    ASSERT_TRUE(this->waitForShare(shown, whole, underThePointer).first) << "the clock did not fade under the pointer";
     glidePointer(rim, Parking);
-    ASSERT_TRUE(waitForShare(shown, shownWhole).first) << "the clock stayed faded once the pointer left";
+    ASSERT_TRUE(this->waitForShare(shown, whole, shownWhole).first) << "the clock stayed faded once the pointer left";
 
     this->clock.kill();
     this->clock.waitForFinished();
@@ -328,10 +334,11 @@ TYPED_TEST(OnGnomeKde, AClockStartedAgainWhereThePointerLeftItFadesOnlyWhenThePo
     EXPECT_TRUE(shownWhole(atStart)) << "the clock started again stands " << atStart << " of the way from the desktop";
 
     glidePointer(Parking, rim);
-    const auto [came, share] = waitForShare(again, underThePointer);
+    const auto [came, share] = this->waitForShare(again, whole, underThePointer);
     EXPECT_TRUE(came) << "the pointer came over the clock started again and it stands " << share << " of the way";
     glidePointer(rim, Parking);
-    EXPECT_TRUE(waitForShare(again, shownWhole).first) << "the clock started again stayed faded once the pointer left";
+    EXPECT_TRUE(this->waitForShare(again, whole, shownWhole).first)
+        << "the clock started again stayed faded once the pointer left";
 }
 
 TYPED_TEST(OnGnomeKde, ALeftDragMovesTheClockWithThePointer)
