@@ -8,12 +8,18 @@
 # beside the number of fonts the machine has (`fc-list | wc -l`): the fonts
 # weigh on the memory of a program that reads the font list.
 #
-#   bench/compare-xclock.sh [--size N] [--seconds S] [--runs K] [--parallel] [--compositor] [--clock PATH]
+#   bench/compare-xclock.sh [--size N] [--seconds S] [--runs K] [--parallel [--floor]] [--compositor] [--clock PATH]
 #   bench/compare-xclock.sh --startup N [--size N] [--clock PATH]
 #
 # With --compositor each X server runs a compositing manager (picom, its
 # xrender backend) started before the program, and its CPU is counted with
 # the program's and the X server's.
+#
+# With --floor (and --parallel) a third X server runs the least a client that
+# shows seconds can do (build/bench/vexlo-one-hertz-client: one small fill a
+# second, no toolkit, no drawing) beside the two, and its figures are printed
+# with the others: the share of each figure that waking once a second costs
+# on this machine whatever the client draws, under which no clock can go.
 #
 # With --startup the programs do not idle: each is started N times, the two
 # alternating, each on an Xvfb of its own, and the time from `exec` to its
@@ -26,9 +32,13 @@
 # A measurement, never a test: other work on the machine shows in the
 # figures, so repeat it (--runs) and read the medians.
 #
-# Two readings of the same CPU time are printed: "sched" sums the run time of
-# every live thread from /proc/PID/task/*/schedstat (nanoseconds), "stat" is
-# utime + stime of /proc/PID/stat (clock ticks, threads that ended included).
+# Two readings of the same CPU time are printed: "sched" sums what each
+# thread alive at the end ran since the idle time began (or since it started)
+# from /proc/PID/task/*/schedstat (nanoseconds), "stat" is utime + stime of
+# /proc/PID/stat (clock ticks, threads that ended included). A thread that
+# ends during the idle time (Qt lets its pooled threads go after 30 s idle)
+# takes only what it ran in that time with it, a few microseconds, not all it
+# ran before.
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
@@ -36,6 +46,8 @@ size=180
 seconds=60
 runs=1
 clock_program="$here/../build/vexlo"
+floor_program="$here/../build/bench/vexlo-one-hertz-client"
+floor=0
 parallel=0
 compositor=0
 settle=3
@@ -49,8 +61,9 @@ while [ $# -gt 0 ]; do
     --clock) clock_program=$2; shift 2 ;;
     --parallel) parallel=1; shift ;;
     --compositor) compositor=1; shift ;;
+    --floor) floor=1; shift ;;
     --startup) startup_runs=$2; shift 2 ;;
-    -h|--help) sed -n '2,32p' "$0"; exit 0 ;;
+    -h|--help) sed -n '2,43p' "$0"; exit 0 ;;
     *) echo "unknown argument: $1" >&2; exit 2 ;;
   esac
 done
@@ -60,6 +73,10 @@ for tool in Xvfb xclock xdotool xev fc-list; do
 done
 [ "$compositor" = 0 ] || command -v picom >/dev/null || { echo "picom is missing" >&2; exit 1; }
 [ -x "$clock_program" ] || { echo "no clock program at $clock_program (build it first)" >&2; exit 1; }
+if [ "$floor" = 1 ]; then
+  [ "$parallel" = 1 ] || { echo "--floor runs beside the two programs: it needs --parallel" >&2; exit 2; }
+  [ -x "$floor_program" ] || { echo "no $floor_program (build it first)" >&2; exit 1; }
+fi
 
 work=$(mktemp -d)
 pids=()
@@ -72,16 +89,25 @@ trap cleanup EXIT
 
 ticks_per_second=$(getconf CLK_TCK)
 
-# Nanoseconds of CPU of every live thread of a process. Printed as "%.0f":
-# mawk's "%d" stops at 2^31, 2.1 s, which a server reaches in a few runs and
-# past which its CPU would read as none.
-sched_ns() {
-  cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{ s += $1 } END { printf "%.0f", s }'
+# One line per live thread of a process: its id, the nanoseconds it ran and
+# its voluntary context switches (the wake-ups).
+thread_figures() {
+  local task
+  for task in /proc/"$1"/task/*; do
+    echo "${task##*/} $(cut -d' ' -f1 "$task/schedstat" 2>/dev/null) \
+$(awk '/^voluntary_ctxt_switches/ { print $2 }' "$task/status" 2>/dev/null)"
+  done 2>/dev/null
 }
 
-# Voluntary context switches of every live thread of a process.
-switches() {
-  cat /proc/"$1"/task/*/status 2>/dev/null | awk '/^voluntary_ctxt_switches/ { s += $2 } END { printf "%d", s }'
+# What the threads of a process alive now ran and how often they woke since
+# the thread figures given as $2 (a file) were read: "nanoseconds switches".
+# Printed as "%.0f": mawk's "%d" stops at 2^31, 2.1 s, which a server reaches
+# in a few runs and past which its CPU would read as none.
+since() {
+  thread_figures "$1" | awk -v before="$2" '
+    BEGIN { while ((getline line < before) > 0) { split(line, f, " "); ns[f[1]] = f[2]; sw[f[1]] = f[3] } }
+    NF == 3 { t += $2 - ns[$1]; s += $3 - sw[$1] }
+    END { printf "%.0f %d", t, s }'
 }
 
 # Private dirty memory of a process, in KiB.
@@ -144,6 +170,7 @@ printf '[QUARN]\r\nSIZE=%s\r\n' "$size" >"$work/clock/VEXLO.INI"
 
 : >"$work/results"
 : >"$work/picom"
+: >"$work/floor"
 stop_all() {
   for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; wait "$p" 2>/dev/null || true; done
   pids=()
@@ -166,7 +193,7 @@ start_picom() {
 
 # Starts one program on an Xvfb of its own and waits for its window; sets
 # started_x and started_pid (and started_picom with --compositor), or fails.
-# $1 names it: clock or xclock.
+# $1 names it: clock, xclock or floor.
 start_program() {
   local which=$1 x display pid
   read -r x display < <(start_xvfb) || true
@@ -175,6 +202,8 @@ start_program() {
   [ "$compositor" = 0 ] || start_picom "$display" || return 1
   if [ "$which" = clock ]; then
     DISPLAY=$display QT_QPA_PLATFORM=xcb "$work/clock/vexlo" >"$work/clock.log" 2>&1 &
+  elif [ "$which" = floor ]; then
+    DISPLAY=$display "$floor_program" "$size" >/dev/null 2>&1 &
   else
     DISPLAY=$display xclock -update 1 -geometry "${size}x${size}" >/dev/null 2>&1 &
   fi
@@ -188,16 +217,20 @@ start_program() {
 # over $seconds of idle; prints the figures in the order the processes came.
 idle_figures() {
   local -a procs=("$@") before=() line=()
-  local p i sched0 stat0 sw0
-  for p in "${procs[@]}"; do before+=("$(sched_ns "$p") $(stat_ns "$p") $(switches "$p")"); done
+  local p i stat0 ns woke
+  for p in "${procs[@]}"; do
+    thread_figures "$p" >"$work/threads.$p"
+    before+=("$(stat_ns "$p")")
+  done
   sleep "$seconds"
   for p in "${procs[@]}"; do kill -0 "$p" 2>/dev/null || { echo "a program ended during the measurement" >&2; return 1; }; done
   for i in "${!procs[@]}"; do
     p=${procs[$i]}
-    read -r sched0 stat0 sw0 <<<"${before[$i]}"
-    line+=("$(awk -v a="$sched0" -v b="$(sched_ns "$p")" -v s="$seconds" 'BEGIN { printf "%.1f", (b - a) / 1e6 * 60 / s }')")
+    stat0=${before[$i]}
+    read -r ns woke < <(since "$p" "$work/threads.$p")
+    line+=("$(awk -v n="$ns" -v s="$seconds" 'BEGIN { printf "%.1f", n / 1e6 * 60 / s }')")
     line+=("$(awk -v a="$stat0" -v b="$(stat_ns "$p")" -v s="$seconds" 'BEGIN { printf "%.1f", (b - a) / 1e6 * 60 / s }')")
-    line+=("$(( $(switches "$p") - sw0 ))" "$(private_kib "$p")")
+    line+=("$woke" "$(private_kib "$p")")
   done
   echo "${line[*]}"
 }
@@ -208,17 +241,26 @@ idle_figures() {
 # server each: CPU sched, CPU stat, voluntary switches, private KiB.
 measure() {
   local run=$1 clock_x clock_pid xclock_x xclock_pid figures clock_figures xclock_figures
-  local clock_picom=() xclock_picom=() picom_figures=()
+  local clock_picom=() xclock_picom=() picom_figures=() floor_procs=() floor_picom=() floor_figures=()
   if [ "$parallel" = 1 ]; then
     start_program clock || return 1; clock_x=$started_x; clock_pid=$started_pid
     [ "$compositor" = 0 ] || clock_picom=("$started_picom")
     start_program xclock || return 1; xclock_x=$started_x; xclock_pid=$started_pid
     [ "$compositor" = 0 ] || xclock_picom=("$started_picom")
+    if [ "$floor" = 1 ]; then
+      start_program floor || return 1; floor_procs=("$started_pid" "$started_x")
+      [ "$compositor" = 0 ] || floor_picom=("$started_picom")
+    fi
     sleep "$settle"
-    figures=$(idle_figures "$clock_pid" "$clock_x" "$xclock_pid" "$xclock_x" "${clock_picom[@]}" "${xclock_picom[@]}") \
-      || return 1
+    figures=$(idle_figures "$clock_pid" "$clock_x" "$xclock_pid" "$xclock_x" "${floor_procs[@]}" \
+      "${clock_picom[@]}" "${xclock_picom[@]}" "${floor_picom[@]}") || return 1
     read -ra picom_figures <<<"$figures"
     figures=${picom_figures[*]:0:16}; picom_figures=("${picom_figures[@]:16}")
+    if [ "$floor" = 1 ]; then
+      floor_figures=("${picom_figures[@]:0:8}"); picom_figures=("${picom_figures[@]:8}")
+      # The floor's program and X server (sched), then its compositor's.
+      echo "$run ${floor_figures[0]} ${floor_figures[4]} ${picom_figures[8]:-0}" >>"$work/floor"
+    fi
   else
     start_program clock || return 1; clock_x=$started_x; clock_pid=$started_pid
     [ "$compositor" = 0 ] || clock_picom=("$started_picom")
@@ -366,3 +408,18 @@ echo "ratios clock / xclock (sched): program $(ratio "$clock_sched" "$xclock_sch
   "X server $(ratio "$clockx_sched" "$xclockx_sched")," \
   "together $(ratio "$total_clock" "$total_xclock") ($total_clock vs $total_xclock ms per minute)"
 [ "$compositor" = 0 ] || echo "  (together: program + X server + picom)"
+if [ "$floor" = 1 ]; then
+  # Run by run: the floor's program, X server and compositor together, and
+  # what the clock and xclock cost above it.
+  paste -d' ' "$work/results" "$work/picom" "$work/floor" | awk -v c="$compositor" '{
+    floor = $(NF - 2) + $(NF - 1) + (c ? $NF : 0)
+    clock = $2 + $6 + (c ? $(NF - 5) : 0); xclock = $10 + $14 + (c ? $(NF - 4) : 0)
+    print floor, clock - floor, xclock - floor }' >"$work/above"
+  floor_total=$(awk '{ print $1 }' "$work/above" | median)
+  floor_parts="program $(awk '{ print $2 }' "$work/floor" | median), X server $(awk '{ print $3 }' "$work/floor" | median)"
+  [ "$compositor" = 0 ] || floor_parts="$floor_parts, picom $(awk '{ print $4 }' "$work/floor" | median)"
+  echo "the least a client showing seconds costs here (vexlo-one-hertz-client, sched), ms per minute:" \
+    "$floor_parts, together $floor_total, $(ratio "$floor_total" "$total_xclock") of xclock's"
+  echo "above that floor: clock $(awk '{ print $2 }' "$work/above" | median)," \
+    "xclock $(awk '{ print $3 }' "$work/above" | median) ms per minute"
+fi
