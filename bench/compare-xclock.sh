@@ -359,6 +359,14 @@ for run in $(seq 1 "$runs"); do
   done
 done
 
+# Run by run, what the clock and xclock cost together: program and X server,
+# and with --compositor their picom.
+if [ "$compositor" = 1 ]; then
+  paste -d' ' "$work/results" "$work/picom" | awk '{ printf "%.1f %.1f\n", $2 + $6 + $(NF - 1), $10 + $14 + $NF }'
+else
+  awk '{ printf "%.1f %.1f\n", $2 + $6, $10 + $14 }' "$work/results"
+fi >"$work/totals"
+
 mode="one after the other"
 [ "$parallel" = 1 ] && mode="both at once"
 echo "SIZE $size, $seconds s idle, $runs run(s), $mode; CPU in ms per minute (sched / stat)"
@@ -371,8 +379,8 @@ done <"$work/results"
 if [ "$compositor" = 1 ]; then
   echo "with picom (sched), ms per minute:"
   printf '%-4s %-17s %-17s %-17s %-17s\n' run "picom of clock" "picom of xclock" "clock+X+picom" "xclock+X+picom"
-  paste -d' ' "$work/results" "$work/picom" | awk '{ printf "%-4s %-17s %-17s %-17.1f %-17.1f\n", $1, $(NF - 1), $NF,
-    $2 + $6 + $(NF - 1), $10 + $14 + $NF }'
+  paste -d' ' "$work/results" "$work/picom" "$work/totals" | awk '{ printf "%-4s %-17s %-17s %-17s %-17s\n", $1,
+    $(NF - 3), $(NF - 2), $(NF - 1), $NF }'
 fi
 
 column_median() { awk -v c="$1" '{ print $c }' "$work/results" | median; }
@@ -382,13 +390,8 @@ clockx_sched=$(column_median 6); clockx_stat=$(column_median 7)
 xclock_sched=$(column_median 10); xclock_stat=$(column_median 11)
 xclock_switches=$(column_median 12); xclock_private=$(column_median 13)
 xclockx_sched=$(column_median 14); xclockx_stat=$(column_median 15)
-total_clock=$(awk '{ print $2 + $6 }' "$work/results" | median)
-total_xclock=$(awk '{ print $10 + $14 }' "$work/results" | median)
-if [ "$compositor" = 1 ]; then
-  # Program, X server and compositor together, run by run.
-  total_clock=$(paste -d' ' "$work/results" "$work/picom" | awk '{ print $2 + $6 + $(NF - 1) }' | median)
-  total_xclock=$(paste -d' ' "$work/results" "$work/picom" | awk '{ print $10 + $14 + $NF }' | median)
-fi
+total_clock=$(awk '{ print $1 }' "$work/totals" | median)
+total_xclock=$(awk '{ print $2 }' "$work/totals" | median)
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (b > 0) printf "%.2f", a / b; else print "n/a" }'; }
 
 echo
@@ -411,10 +414,9 @@ echo "ratios clock / xclock (sched): program $(ratio "$clock_sched" "$xclock_sch
 if [ "$floor" = 1 ]; then
   # Run by run: the floor's program, X server and compositor together, and
   # what the clock and xclock cost above it.
-  paste -d' ' "$work/results" "$work/picom" "$work/floor" | awk -v c="$compositor" '{
-    floor = $(NF - 2) + $(NF - 1) + (c ? $NF : 0)
-    clock = $2 + $6 + (c ? $(NF - 5) : 0); xclock = $10 + $14 + (c ? $(NF - 4) : 0)
-    print floor, clock - floor, xclock - floor }' >"$work/above"
+  paste -d' ' "$work/totals" "$work/floor" | awk -v c="$compositor" '{
+    floor = $4 + $5 + (c ? $6 : 0)
+    print floor, $1 - floor, $2 - floor }' >"$work/above"
   floor_total=$(awk '{ print $1 }' "$work/above" | median)
   floor_parts="program $(awk '{ print $2 }' "$work/floor" | median), X server $(awk '{ print $3 }' "$work/floor" | median)"
   [ "$compositor" = 0 ] || floor_parts="$floor_parts, picom $(awk '{ print $4 }' "$work/floor" | median)"

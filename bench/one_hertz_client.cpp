@@ -2,8 +2,8 @@
 //
 // The least an X client that shows seconds can cost: a window of the given
 // size that wakes at each whole second, fills one small rectangle in it with
-// one request and sleeps again. Nothing is drawn, no toolkit runs; what it and
-// its X server use per minute is the floor under any clock's figures on the
+// one request and sleeps again. No face, no hands, no toolkit: what it and its
+// X server use per minute is the floor under any clock's figures on the
 // machine at hand, the share of the costs that no drawing or toolkit makes.
 //
 //   build/bench/vexlo-one-hertz-client [SIZE]
