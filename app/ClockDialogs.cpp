@@ -24,9 +24,10 @@ ClockDialogs::~ClockDialogs() = default;
 template <class Form>
 Form& ClockDialogs::made(std::unique_ptr<Form>& form, bool placesItself)
 {
+    // Its texts are measured as it is made, and again as it shows, with
+    // every font.
+    BringBackAllFonts();
     if (!form) {
-        // Its texts are measured as it is made, with every font.
-        BringBackAllFonts();
         form = std::make_unique<Form>(clock_.state());
         placement_.keep(*form, placesItself ? DialogPlacement::OwnPlace : DialogPlacement::Centred);
         DeferPolishUntilShown(*form);

@@ -13,6 +13,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace vexlo {
@@ -25,6 +26,24 @@ QString& limitedFile()
 {
     static QString file;
     return file;
+}
+
+// Whether the fonts were limited before: only the first time, at start-up,
+// has Qt read no list of fonts yet, which it keeps until told they changed.
+bool& limitedBefore()
+{
+    static bool before = false;
+    return before;
+}
+
+// Has Qt read the list of fonts again when next it needs it: it does so when
+// an application font comes or goes, here the font file given. Qt also takes
+// the current configuration's own fonts away then.
+void readFontsAgain(const QString& fontFile)
+{
+    const int added = QFontDatabase::addApplicationFont(fontFile);
+    if (added >= 0)
+        QFontDatabase::removeApplicationFont(added);
 }
 
 struct PatternDeleter {
@@ -79,6 +98,7 @@ bool LimitFontsTo(const QStringList& families)
 {
     if (FontsLimited())
         return true;
+    const bool qtMayHaveRead = std::exchange(limitedBefore(), true);
     // The machine's rules and settings, read once: the same configuration
     // weighs every font for the families and then keeps only theirs. Its
     // list of the folders' fonts is made, empty, before the folders are
@@ -96,10 +116,16 @@ bool LimitFontsTo(const QStringList& families)
     for (const std::string& file : files)
         if (!FcConfigAppFontAddFile(config.get(), reinterpret_cast<const FcChar8*>(file.c_str())))
             return false;
+    const QString limited = QFile::decodeName(files.begin()->c_str());
+    // Qt forgets the whole list it read while that list's configuration is
+    // still current: forgetting it takes the current configuration's own
+    // fonts away, which are all the limited one has.
+    if (qtMayHaveRead)
+        readFontsAgain(limited);
     // The current configuration holds a reference of its own.
     if (!FcConfigSetCurrent(config.get()))
         return false;
-    limitedFile() = QFile::decodeName(files.begin()->c_str());
+    limitedFile() = limited;
     return true;
 }
 
@@ -114,10 +140,7 @@ void BringBackAllFonts()
     FcConfigDestroy(all);
     if (!current)
         return;
-    // Qt reads the font list again when an application font comes or goes.
-    const int added = QFontDatabase::addApplicationFont(limitedFile());
-    if (added >= 0)
-        QFontDatabase::removeApplicationFont(added);
+    readFontsAgain(limitedFile());
     limitedFile().clear();
 }
 
@@ -138,10 +161,8 @@ bool AllFontsForOtherWindows::eventFilter(QObject* watched, QEvent* event)
     // A menu is polished with the window it belongs to, long before it
     // opens; it measures its texts after it says it is about to show.
     if (event->type() == QEvent::Polish && watched->isWidgetType() && static_cast<QWidget*>(watched)->isWindow()
-        && !clockClass_.cast(watched) && !qobject_cast<QMenu*>(watched)) {
-        qApp->removeEventFilter(this);
+        && !clockClass_.cast(watched) && !qobject_cast<QMenu*>(watched))
         BringBackAllFonts();
-    }
     return false;
 }
 

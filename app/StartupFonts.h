@@ -13,9 +13,10 @@ namespace vexlo {
 // needs text, the fonts are only those of a few families.
 
 // Leaves the program only the files that the families given resolve to in
-// their regular style, with the machine's font settings unchanged. Call it
-// before any text is measured. False, with every font kept, when the font
-// configuration cannot be read as expected.
+// their regular style, with the machine's font settings unchanged: before any
+// text is measured, or later, when Qt is made to read the list again. False,
+// with every font kept, when the font configuration cannot be read as
+// expected.
 bool LimitFontsTo(const QStringList& families);
 
 // Gives back every font and has Qt read the list again; nothing when the
@@ -27,8 +28,9 @@ bool FontsLimited();
 
 // Gives back every font as soon as a window other than the clock or a menu
 // is polished (a dialog, a message box, a tooltip), before it measures any
-// text; then steps aside. A menu calls BringBackAllFonts as it is about to
-// show.
+// text, as often as the fonts were limited again since. A menu calls
+// BringBackAllFonts as it is about to show, a dialog kept between two
+// openings as it is opened again.
 class AllFontsForOtherWindows : public QObject {
 public:
     // The clock is the window of the class given.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 
 #include "app/ClockWindows.h"
+#include "app/FewFontsWhenAlone.h"
 #include "app/FreedMemory.h"
 #include "app/ProgramIcon.h"
 #include "app/QtTranslations.h"
@@ -49,6 +50,9 @@ int main(int argc, char** argv)
     // with; any other window brings every font back before it measures a text.
     vexlo::LimitFontsTo(vexlo::FaceFontFamilies());
     const vexlo::AllFontsForOtherWindows allFonts(vexlo::TForm1::staticMetaObject);
+    // And a minute after the last of them closed, the face's few fonts again.
+    const vexlo::FewFontsWhenAlone fewFonts(vexlo::TForm1::staticMetaObject, vexlo::FaceFontFamilies(),
+                                            std::chrono::minutes(1));
     const vexlo::ClockWindows windows = vexlo::CreateClockWindows(programDirectory);
     vexlo::TForm1* clock = windows.form1.get();
     QObject::connect(&single, &vexlo::SingleClock::forwardRequested, clock, &vexlo::TForm1::BringForward);

@@ -2,6 +2,7 @@
 // A binary of its own: the fonts can be limited only before any text is
 // measured, which the other suites do from their first test.
 
+#include "app/FewFontsWhenAlone.h"
 #include "app/StartupFonts.h"
 #include "app/TForm1.h"
 #include "render/FacePainter.h"
@@ -10,6 +11,8 @@
 #include <QFontDatabase>
 #include <QLabel>
 #include <QMenu>
+#include <QSignalSpy>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -51,6 +54,46 @@ TEST(StartupFonts, TheFaceIsDrawnAlikeWithItsFewFontsAndEveryFontComesBackForAno
             const QImage& few = withFewFonts[{size, day}];
             EXPECT_EQ(testing::makeClock(size, day).FaceBitmap, few);
         }
+}
+
+// After the test above: every font is back, as after the clock's first menu.
+TEST(StartupFonts, FewFontsComeBackOnlyOnceTheClockStandsAloneAndEveryFontForTheNextWindow)
+{
+    BringBackAllFonts();
+    ASSERT_FALSE(FontsLimited());
+    const qsizetype everyFamily = QFontDatabase::families().size();
+    const QImage withEveryFont = testing::makeClock(180, QDate(2026, 12, 14)).FaceBitmap;
+
+    const AllFontsForOtherWindows allFonts(TForm1::staticMetaObject);
+    FewFontsWhenAlone fewFonts(TForm1::staticMetaObject, FaceFontFamilies(), std::chrono::milliseconds(10));
+    QTimer* wait = fewFonts.findChild<QTimer*>();
+    ASSERT_NE(wait, nullptr);
+    QSignalSpy waited(wait, &QTimer::timeout);
+
+    // A box closes while a dialog stays open: every font stays.
+    QLabel dialog(QStringLiteral("Options")), box(QStringLiteral("Enregistrer les modifications ?"));
+    dialog.show();
+    box.show();
+    box.hide();
+    EXPECT_FALSE(fewFonts.clockAlone());
+    ASSERT_TRUE(waited.wait(5000));
+    EXPECT_FALSE(FontsLimited());
+    EXPECT_EQ(QFontDatabase::families().size(), everyFamily);
+
+    // The last one closes: a while later, few fonts again, and Qt's list is
+    // only theirs; the face stays the same.
+    dialog.hide();
+    EXPECT_TRUE(fewFonts.clockAlone());
+    ASSERT_TRUE(waited.wait(5000));
+    EXPECT_TRUE(FontsLimited());
+    EXPECT_LT(QFontDatabase::families().size(), everyFamily);
+    EXPECT_EQ(testing::makeClock(180, QDate(2026, 12, 14)).FaceBitmap, withEveryFont);
+
+    // The next window brings every font back before it measures a text.
+    QLabel next(QStringLiteral("Alarme"));
+    next.ensurePolished();
+    EXPECT_FALSE(FontsLimited());
+    EXPECT_EQ(QFontDatabase::families().size(), everyFamily);
 }
 
 } // namespace
