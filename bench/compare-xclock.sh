@@ -10,6 +10,7 @@
 #
 #   bench/compare-xclock.sh [--size N] [--seconds S] [--runs K] [--parallel [--floor]] [--compositor] [--clock PATH]
 #   bench/compare-xclock.sh --startup N [--size N] [--clock PATH]
+#   bench/compare-xclock.sh --menu [--size N] [--compositor] [--clock PATH]
 #
 # With --compositor each X server runs a compositing manager (picom, its
 # xrender backend) started before the program, and its CPU is counted with
@@ -24,6 +25,10 @@
 # With --startup the programs do not idle: each is started N times, the two
 # alternating, each on an Xvfb of its own, and the time from `exec` to its
 # window mapped (the X server's MapNotify) is printed with the medians.
+#
+# With --menu the clock runs alone: its private memory is printed idle, just
+# after its menu opened and closed (the menu reads the machine's whole font
+# list), and 65 s later, once it has given back what the menu needed.
 #
 # With --parallel both programs idle at the same time, so whatever else the
 # machine does weighs on both alike; without it each idles alone, one after
@@ -52,6 +57,7 @@ parallel=0
 compositor=0
 settle=3
 startup_runs=0
+menu=0
 
 while [ $# -gt 0 ]; do
   case "$1" in
@@ -63,7 +69,8 @@ while [ $# -gt 0 ]; do
     --compositor) compositor=1; shift ;;
     --floor) floor=1; shift ;;
     --startup) startup_runs=$2; shift 2 ;;
-    -h|--help) sed -n '2,43p' "$0"; exit 0 ;;
+    --menu) menu=1; shift ;;
+    -h|--help) sed -n '2,48p' "$0"; exit 0 ;;
     *) echo "unknown argument: $1" >&2; exit 2 ;;
   esac
 done
@@ -209,7 +216,7 @@ start_program() {
   fi
   pid=$!; pids+=("$pid")
   wait_for_window "$display" "$pid" || { tail -n 3 "$work/clock.log" >&2; return 1; }
-  started_x=$x; started_pid=$pid
+  started_x=$x; started_pid=$pid; started_display=$display
 }
 
 # CPU (ms per minute, sched and stat) of each process given, and the
@@ -348,6 +355,29 @@ startup_mode() {
 if [ "$startup_runs" -gt 0 ]; then
   startup_mode
   exit 0
+fi
+
+# The clock's private memory idle, after its menu and a while after that.
+menu_mode() {
+  local window idle opened
+  start_program clock || return 1
+  sleep "$settle"
+  idle=$(private_kib "$started_pid")
+  window=$(DISPLAY=$started_display xdotool search --onlyvisible --pid "$started_pid" | head -n 1)
+  DISPLAY=$started_display xdotool mousemove --window "$window" $((size / 2)) $((size / 2)) click 3
+  sleep 2
+  DISPLAY=$started_display xdotool key Escape mousemove 0 0
+  sleep "$settle"
+  opened=$(private_kib "$started_pid")
+  sleep 65
+  kill -0 "$started_pid" 2>/dev/null || { echo "the clock ended" >&2; return 1; }
+  echo "SIZE $size, $(fc-list | wc -l) fonts; the clock's private memory (Private_Dirty), KiB:"
+  echo "idle $idle, after its menu $opened, 65 s later $(private_kib "$started_pid")"
+}
+
+if [ "$menu" = 1 ]; then
+  menu_mode
+  exit
 fi
 
 for run in $(seq 1 "$runs"); do
