@@ -33,6 +33,28 @@ WindowSystemChoice ChooseWindowSystem(const QByteArray& qpaPlatform, bool xAnswe
     return {{}, true};
 }
 
+bool ChosenPlatformsMayShow(const QByteArray& chosen, const std::function<bool()>& xAnswers,
+                            const std::function<bool()>& waylandAnswers)
+{
+    for (const QByteArray& entry : chosen.split(';')) {
+        // The name, without the options after it.
+        const QByteArray name = entry.split(':').constFirst().trimmed().toLower();
+        if (name.isEmpty())
+            continue;
+        if (name == "xcb") {
+            if (xAnswers())
+                return true;
+        } else if (name.startsWith("wayland")) {
+            if (waylandAnswers())
+                return true;
+        } else {
+            // offscreen, vnc, eglfs and the like: nothing here can tell.
+            return true;
+        }
+    }
+    return false;
+}
+
 WaylandCompositor KindOfCompositor(const WaylandAnnouncement& announced, bool xClientsScaleThemselves)
 {
     if (announced.outputScale > 1 && !xClientsScaleThemselves)
@@ -348,16 +370,20 @@ WaylandCompositor CompositorAtHand()
 
 bool SetUpWindowSystem()
 {
-    const QByteArray userChoice = qgetenv("QT_QPA_PLATFORM");
-    if (!userChoice.trimmed().isEmpty())
-        return true;
-    const WindowSystemChoice choice = ChooseWindowSystem(userChoice, XServerAnswers(), CompositorAtHand());
-    if (choice.noGraphicalSession) {
-        // Qt would abort with a core dump, as for a fault, where only the
-        // session is missing.
+    // Where nothing can show the clock, Qt would abort with a core dump, as
+    // for a fault, where only the session is missing.
+    const auto noSession = [] {
         std::fprintf(stderr, "%s\n", NoGraphicalSessionMessage());
         return false;
-    }
+    };
+    const QByteArray userChoice = qgetenv("QT_QPA_PLATFORM");
+    // The user's choice stands, unless none of the window systems it names
+    // answers.
+    if (!userChoice.trimmed().isEmpty())
+        return ChosenPlatformsMayShow(userChoice, XServerAnswers, WaylandCompositorAnswers) || noSession();
+    const WindowSystemChoice choice = ChooseWindowSystem(userChoice, XServerAnswers(), CompositorAtHand());
+    if (choice.noGraphicalSession)
+        return noSession();
     qputenv("QT_QPA_PLATFORM", choice.platforms);
     return true;
 }

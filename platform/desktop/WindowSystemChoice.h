@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QByteArrayList>
 
+#include <functional>
 #include <optional>
 
 namespace vexlo {
@@ -48,6 +49,14 @@ struct WindowSystemChoice {
 // X windows as the clock needs, X11 first wherever else its server answers;
 // the other always next, so a refusing server leaves the other one.
 WindowSystemChoice ChooseWindowSystem(const QByteArray& qpaPlatform, bool xAnswers, WaylandCompositor compositor);
+
+// Whether one of the Qt platforms the user chose (QT_QPA_PLATFORM: names
+// separated by ';', each with its options after ':') can show the clock: X11
+// where its server answers, Wayland where a compositor listens, any other
+// platform always, as nothing here can tell. Each is asked only when its
+// platform's turn comes.
+bool ChosenPlatformsMayShow(const QByteArray& chosen, const std::function<bool()>& xAnswers,
+                            const std::function<bool()>& waylandAnswers);
 
 // What a compositor tells a new client of itself.
 struct WaylandAnnouncement {

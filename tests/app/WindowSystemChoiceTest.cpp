@@ -15,6 +15,7 @@
 #include <functional>
 #include <optional>
 #include <ostream>
+#include <string>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <thread>
@@ -64,6 +65,43 @@ TEST(WindowSystemChoice, NativeWaylandFirstExceptWhereTheXWindowManagerCarriesTh
         const WindowSystemChoice choice = ChooseWindowSystem(c.qpaPlatform, c.xAnswers, c.compositor);
         EXPECT_EQ(choice.platforms, c.platforms);
         EXPECT_EQ(choice.noGraphicalSession, c.noGraphicalSession);
+    }
+}
+
+TEST(WindowSystemChoice, TheUsersChoiceMayShowTheClockUnlessNoneOfTheWindowSystemsItNamesAnswers)
+{
+    struct Case {
+        const char* chosen;
+        bool xAnswers;
+        bool waylandAnswers;
+        bool mayShow;
+        // The servers asked, in turn: x, w.
+        const char* asked;
+    };
+    const Case cases[] = {
+        {"xcb", true, false, true, "x"},
+        {"xcb", false, true, false, "x"},
+        {"wayland", false, true, true, "w"},
+        {"wayland", true, false, false, "w"},
+        {"wayland-egl", true, false, false, "w"},
+        // Options after the name, spaces, another case.
+        {" XCB:nograb ", false, false, false, "x"},
+        // In turn, each asked only when its turn comes.
+        {"wayland;xcb", true, true, true, "w"},
+        {"wayland;xcb", true, false, true, "wx"},
+        {"wayland;xcb", false, false, false, "wx"},
+        {"xcb;;wayland", false, false, false, "xw"},
+        // Platforms nothing here can ask: the user's choice stands.
+        {"offscreen", false, false, true, ""},
+        {"xcb;vnc", false, false, true, "x"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << '"' << c.chosen << "\" X " << c.xAnswers << " Wayland " << c.waylandAnswers);
+        std::string asked;
+        const bool mayShow = ChosenPlatformsMayShow(
+            c.chosen, [&] { return asked += 'x', c.xAnswers; }, [&] { return asked += 'w', c.waylandAnswers; });
+        EXPECT_EQ(mayShow, c.mayShow);
+        EXPECT_EQ(asked, c.asked);
     }
 }
 

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
 
 // The clock where its first window system fails it: an X server that refuses
-// the user leaves the Wayland compositor at hand; with neither, the program
-// says it needs a graphical session and ends.
+// the user leaves the Wayland compositor at hand; with neither, or where the
+// user chose a window system that does not answer, the program says it needs
+// a graphical session and ends.
 
 #include "support/DesktopServices.h"
 #include "support/QtPrinters.h"
@@ -143,8 +144,15 @@ TEST_F(WindowSystemFallback, WithNoDisplayServerTheProgramSaysSoOnOneLineAndEnds
     struct Case {
         const char* what;
         QString display;
+        // QT_QPA_PLATFORM: the user's own choice, none when empty.
+        QString platform;
     };
-    const Case cases[] = {{"no display at all", QString()}, {"an X server that refuses", refusing.display()}};
+    const Case cases[] = {
+        {"no display at all", QString(), QString()},
+        {"an X server that refuses", refusing.display(), QString()},
+        {"X11 chosen, its server refusing", refusing.display(), QStringLiteral("xcb")},
+        {"Wayland chosen, no compositor", refusing.display(), QStringLiteral("wayland")},
+    };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -153,6 +161,8 @@ TEST_F(WindowSystemFallback, WithNoDisplayServerTheProgramSaysSoOnOneLineAndEnds
             env.remove(QString::fromLatin1(name));
         if (!c.display.isEmpty())
             env.insert(QStringLiteral("DISPLAY"), c.display);
+        if (!c.platform.isEmpty())
+            env.insert(QStringLiteral("QT_QPA_PLATFORM"), c.platform);
         // No compositor where the Wayland library would look by default.
         env.insert(QStringLiteral("XDG_RUNTIME_DIR"), emptyRuntime.path());
         QProcess program;
