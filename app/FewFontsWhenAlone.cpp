@@ -31,13 +31,12 @@ bool FewFontsWhenAlone::clockAlone() const
 {
     const QWidgetList windows = QApplication::topLevelWidgets();
     return std::none_of(windows.begin(), windows.end(),
-                        [this](const QWidget* w) { return w->isVisible() && !clockClass_.cast(w); });
+                        [this](const QWidget* w) { return w->isVisible() && IsOtherWindow(clockClass_, w); });
 }
 
 bool FewFontsWhenAlone::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::Hide && watched->isWidgetType() && static_cast<QWidget*>(watched)->isWindow()
-        && !clockClass_.cast(watched) && !FontsLimited()) {
+    if (event->type() == QEvent::Hide && IsOtherWindow(clockClass_, watched) && !FontsLimited()) {
         // Halfway between two seconds, so that limiting the fonts, a few tens
         // of milliseconds, never holds back the hands.
         const int toMidSecond = (1500 - Now::wallClock().time().msec()) % 1000;

@@ -149,6 +149,11 @@ bool FontsLimited()
     return !limitedFile().isEmpty();
 }
 
+bool IsOtherWindow(const QMetaObject& clockClass, const QObject* object)
+{
+    return object->isWidgetType() && static_cast<const QWidget*>(object)->isWindow() && !clockClass.cast(object);
+}
+
 AllFontsForOtherWindows::AllFontsForOtherWindows(const QMetaObject& clockClass, QObject* parent)
     : QObject(parent),
       clockClass_(clockClass)
@@ -160,8 +165,7 @@ bool AllFontsForOtherWindows::eventFilter(QObject* watched, QEvent* event)
 {
     // A menu is polished with the window it belongs to, long before it
     // opens; it measures its texts after it says it is about to show.
-    if (event->type() == QEvent::Polish && watched->isWidgetType() && static_cast<QWidget*>(watched)->isWindow()
-        && !clockClass_.cast(watched) && !qobject_cast<QMenu*>(watched))
+    if (event->type() == QEvent::Polish && IsOtherWindow(clockClass_, watched) && !qobject_cast<QMenu*>(watched))
         BringBackAllFonts();
     return false;
 }

@@ -26,6 +26,10 @@ void BringBackAllFonts();
 // Whether the fonts are limited now.
 bool FontsLimited();
 
+// Whether the object is a window of the program other than the clock, whose
+// class is given.
+bool IsOtherWindow(const QMetaObject& clockClass, const QObject* object);
+
 // Gives back every font as soon as a window other than the clock or a menu
 // is polished (a dialog, a message box, a tooltip), before it measures any
 // text, as often as the fonts were limited again since. A menu calls
