@@ -4,6 +4,7 @@
 #include "app/FewFontsWhenAlone.h"
 #include "app/FreedMemory.h"
 #include "app/ProgramIcon.h"
+#include "app/ProgramIconOnceShown.h"
 #include "app/QtTranslations.h"
 #include "app/QuitRequests.h"
 #include "state/SettingsLocation.h"
@@ -40,9 +41,10 @@ int main(int argc, char** argv)
 
     vexlo::SetApplicationTitle(QStringLiteral("VEXLO"));
     // Lets the desktop match the clock's window with its menu entry and icon;
-    // task bars that read the icon from the window itself find it there.
+    // task bars that read the icon from the window itself find it there, a
+    // moment after the window first shows.
     QGuiApplication::setDesktopFileName(vexlo::ProgramIconName());
-    QGuiApplication::setWindowIcon(vexlo::ProgramIcon());
+    const vexlo::ProgramIconOnceShown icon(vexlo::ProgramIcon, std::chrono::seconds(1));
     vexlo::InstallFrenchQtTexts(application);
     const vexlo::WindowSkin skin(application);
 
