@@ -29,7 +29,7 @@ int main(int argc, char** argv)
     // the program waits for the server to answer.
     if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
         qputenv("QT_XCB_NO_MITSHM", "1");
-    if (!vexlo::SetUpWindowSystem())
+    if (!vexlo::SetUpWindowSystem(argc, argv))
         return 1;
     vexlo::ErrorReportingApplication application(argc, argv);
 

@@ -55,6 +55,21 @@ bool ChosenPlatformsMayShow(const QByteArray& chosen, const std::function<bool()
     return false;
 }
 
+QByteArray QtPlatformArgument(int argc, const char* const* argv)
+{
+    QByteArray platform;
+    for (int i = 1; i < argc; ++i) {
+        const char* argument = argv[i];
+        if (!argument)
+            continue;
+        if (std::strcmp(argument, "-platform") == 0 || std::strcmp(argument, "--platform") == 0) {
+            if (++i < argc && argv[i])
+                platform = argv[i];
+        }
+    }
+    return platform;
+}
+
 WaylandCompositor KindOfCompositor(const WaylandAnnouncement& announced, bool xClientsScaleThemselves)
 {
     if (announced.outputScale > 1 && !xClientsScaleThemselves)
@@ -368,7 +383,7 @@ WaylandCompositor CompositorAtHand()
 
 } // namespace
 
-bool SetUpWindowSystem()
+bool SetUpWindowSystem(int argc, const char* const* argv)
 {
     // Where nothing can show the clock, Qt would abort with a core dump, as
     // for a fault, where only the session is missing.
@@ -376,7 +391,8 @@ bool SetUpWindowSystem()
         std::fprintf(stderr, "%s\n", NoGraphicalSessionMessage());
         return false;
     };
-    const QByteArray userChoice = qgetenv("QT_QPA_PLATFORM");
+    const QByteArray argument = QtPlatformArgument(argc, argv);
+    const QByteArray userChoice = argument.trimmed().isEmpty() ? qgetenv("QT_QPA_PLATFORM") : argument;
     // The user's choice stands, unless none of the window systems it names
     // answers.
     if (!userChoice.trimmed().isEmpty())

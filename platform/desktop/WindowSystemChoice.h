@@ -58,6 +58,11 @@ WindowSystemChoice ChooseWindowSystem(const QByteArray& qpaPlatform, bool xAnswe
 bool ChosenPlatformsMayShow(const QByteArray& chosen, const std::function<bool()>& xAnswers,
                             const std::function<bool()>& waylandAnswers);
 
+// The platform Qt's own argument names ("-platform NAME", or with two
+// dashes; the last one given counts), which Qt puts before QT_QPA_PLATFORM;
+// empty when none is given.
+QByteArray QtPlatformArgument(int argc, const char* const* argv);
+
 // What a compositor tells a new client of itself.
 struct WaylandAnnouncement {
     // The interfaces it announces.
@@ -87,9 +92,10 @@ bool XClientsScaleThemselves();
 // The one line said when there is no graphical session.
 const char* NoGraphicalSessionMessage();
 
-// Sets QT_QPA_PLATFORM from the servers at hand; to be called before the
-// application object is made. Answers false, having said why on the error
-// output, when there is no graphical session to run in.
-bool SetUpWindowSystem();
+// Sets QT_QPA_PLATFORM from the servers at hand, unless the user chose the
+// platform (Qt's argument among the program's, or that variable); to be
+// called before the application object is made. Answers false, having said
+// why on the error output, when there is no graphical session to run in.
+bool SetUpWindowSystem(int argc, const char* const* argv);
 
 } // namespace vexlo

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include <QFile>
 
 #include <algorithm>
@@ -102,6 +104,33 @@ TEST(WindowSystemChoice, TheUsersChoiceMayShowTheClockUnlessNoneOfTheWindowSyste
             c.chosen, [&] { return asked += 'x', c.xAnswers; }, [&] { return asked += 'w', c.waylandAnswers; });
         EXPECT_EQ(mayShow, c.mayShow);
         EXPECT_EQ(asked, c.asked);
+    }
+}
+
+TEST(WindowSystemChoice, QtsPlatformArgumentIsReadAsQtReadsIt)
+{
+    struct Case {
+        std::vector<const char*> arguments;
+        const char* platform;
+    };
+    const Case cases[] = {
+        {{"vexlo"}, ""},
+        {{"vexlo", "-platform", "xcb"}, "xcb"},
+        {{"vexlo", "--platform", "wayland;xcb"}, "wayland;xcb"},
+        // The last one given counts.
+        {{"vexlo", "-platform", "offscreen", "-platform", "xcb:nograb"}, "xcb:nograb"},
+        // A name without its value, and other arguments, name nothing.
+        {{"vexlo", "-platform"}, ""},
+        {{"vexlo", "-style", "fusion", "-platformtheme", "gtk3", "xcb"}, ""},
+        // The program's own name is never read as an argument.
+        {{"-platform", "xcb"}, ""},
+    };
+    for (const Case& c : cases) {
+        std::string arguments;
+        for (const char* argument : c.arguments)
+            arguments += std::string(argument) + ' ';
+        SCOPED_TRACE(arguments);
+        EXPECT_EQ(QtPlatformArgument(int(c.arguments.size()), c.arguments.data()), QByteArray(c.platform));
     }
 }
 

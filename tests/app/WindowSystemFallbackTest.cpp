@@ -146,12 +146,22 @@ TEST_F(WindowSystemFallback, WithNoDisplayServerTheProgramSaysSoOnOneLineAndEnds
         QString display;
         // QT_QPA_PLATFORM: the user's own choice, none when empty.
         QString platform;
+        // The program's arguments: Qt's own, which come before the variable.
+        QStringList arguments;
     };
     const Case cases[] = {
-        {"no display at all", QString(), QString()},
-        {"an X server that refuses", refusing.display(), QString()},
-        {"X11 chosen, its server refusing", refusing.display(), QStringLiteral("xcb")},
-        {"Wayland chosen, no compositor", refusing.display(), QStringLiteral("wayland")},
+        {"no display at all", QString(), QString(), {}},
+        {"an X server that refuses", refusing.display(), QString(), {}},
+        {"X11 chosen, its server refusing", refusing.display(), QStringLiteral("xcb"), {}},
+        {"Wayland chosen, no compositor", refusing.display(), QStringLiteral("wayland"), {}},
+        {"X11 chosen by Qt's argument over a platform that would show, its server refusing",
+         refusing.display(),
+         QStringLiteral("offscreen"),
+         {QStringLiteral("-platform"), QStringLiteral("xcb")}},
+        {"Wayland chosen by Qt's argument over a platform that would show",
+         refusing.display(),
+         QStringLiteral("offscreen"),
+         {QStringLiteral("--platform"), QStringLiteral("wayland")}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -167,7 +177,7 @@ TEST_F(WindowSystemFallback, WithNoDisplayServerTheProgramSaysSoOnOneLineAndEnds
         env.insert(QStringLiteral("XDG_RUNTIME_DIR"), emptyRuntime.path());
         QProcess program;
         program.setProcessEnvironment(env);
-        program.start(QStringLiteral(VEXLO_PROGRAM_PATH), {});
+        program.start(QStringLiteral(VEXLO_PROGRAM_PATH), c.arguments);
         ASSERT_TRUE(program.waitForFinished(20000)) << "the program did not end";
         EXPECT_EQ(program.exitStatus(), QProcess::NormalExit) << "the program crashed (a core dump)";
         EXPECT_EQ(program.exitCode(), 1);
