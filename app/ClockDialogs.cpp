@@ -51,7 +51,7 @@ TForm3& ClockDialogs::form3()
 TForm4& ClockDialogs::form4()
 {
     if (form4_)
-        return *form4_;
+        return made(form4_, false);
     // Made at start-up, the options dialog would have begun the count of
     // changes there; made now, it must not forget the changes since.
     ClockState& state = clock_.state();
