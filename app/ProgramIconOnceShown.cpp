@@ -2,6 +2,8 @@
 
 #include "app/ProgramIconOnceShown.h"
 
+#include "app/FreedMemory.h"
+
 #include <QCoreApplication>
 #include <QEvent>
 #include <QGuiApplication>
@@ -40,6 +42,9 @@ void ProgramIconOnceShown::give()
     QCoreApplication::instance()->removeEventFilter(this);
     longest_.stop();
     QGuiApplication::setWindowIcon(icon_());
+    // Drawing it at each size needed memory the clock never uses again; the
+    // start-up's was given back before the first frame, this comes after.
+    GiveBackFreedMemory();
 }
 
 } // namespace vexlo
